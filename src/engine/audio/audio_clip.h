@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_types.h"
+
+namespace kv {
+
+enum class SoundFormat { Wav, Flac };
+
+/// A decoded sound, mono or stereo. Only a mono one can be placed in space.
+struct AudioClip {
+  int sampleRate = 44100;
+  int channels = 1;
+  /// Channels interleaved.
+  std::vector<std::int16_t> samples;
+
+  /// Seconds.
+  float Length() const { return static_cast<float>(samples.size() / channels) / static_cast<float>(sampleRate); }
+
+  /// From a WAV, FLAC or Ogg file. Throws for a damaged one.
+  static AudioClip Decode(std::string_view bytes);
+  Bytes Encode(SoundFormat format) const;
+};
+
+}  // namespace kv
