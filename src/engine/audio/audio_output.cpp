@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -50,9 +51,8 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() { return Connection::Open
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
   // Keeps the library from probing for sound servers that it won't use.
   setenv("ALSOFT_DRIVERS", "null", 0);
-  return Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr),
-                          {ALC_FREQUENCY, kLoopbackRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                           ALC_SHORT_SOFT});
+  return Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, kLoopbackRate, ALC_FORMAT_CHANNELS_SOFT,
+                                                               ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT});
 }
 
 AudioOutput::AudioOutput(std::unique_ptr<Connection> connection)
@@ -124,7 +124,8 @@ unsigned AudioOutput::BufferFor(const Asset<AudioClip>& clip) {
 
 void AudioOutput::DeleteUnusedBuffers() {
   std::erase_if(buffers_, [this](const Buffer& buffer) {
-    if (!buffer.clip.expired() || std::ranges::find(voices_, buffer.name, &Voice::buffer) != voices_.end()) return false;
+    if (!buffer.clip.expired() || std::ranges::find(voices_, buffer.name, &Voice::buffer) != voices_.end())
+      return false;
     alDeleteBuffers(1, &buffer.name);
     return true;
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_output.h"
@@ -42,8 +43,9 @@ VoiceSettings SettingsOf(const AudioSource& source) {
 
 AudioSystem::AudioSystem(AudioMode mode) : mode_(mode) {
   RegisterComponents<AudioSource, AudioListener>();
-  RegisterAsset<AudioClip>({".flac", ".wav", ".ogg"},
-                           [](const AssetFile& file) { return std::make_shared<AudioClip>(AudioClip::Decode(file.bytes)); });
+  RegisterAsset<AudioClip>({".flac", ".wav", ".ogg"}, [](const AssetFile& file) {
+    return std::make_shared<AudioClip>(AudioClip::Decode(file.bytes));
+  });
   AudioListener::SetVolume(1);
   AudioListener::SetPaused(false);
   OpenOutput();

@@ -25,7 +25,7 @@ struct SideDefinition {
   void OnLoaded(Loader& loader) {
     const auto add = [&](ControlDevice device, const std::string& name) {
       const std::optional<Control> control = Control::Parse(device, name);
-      control ? controls.push_back(*control) : loader.Fault("unknown control \"" + name + "\"");
+      control ? controls.push_back(*control) : loader.Fail("unknown control \"" + name + "\"");
     };
     for (const std::string& name : keys) add(ControlDevice::Keyboard, name);
     for (const std::string& name : pad) add(ControlDevice::Pad, name);

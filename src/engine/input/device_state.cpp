@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/screen.h"
 
@@ -17,7 +18,9 @@ Vec2 FromBottomLeft(Vec2 position) { return {position.x, static_cast<float>(Scre
 
 bool IsPad(int pad) { return pad >= 0 && pad < DeviceState::kMaxPads; }
 
-bool IsValid(const TouchEvent& event) { return event.finger >= 0 && std::isfinite(event.position.x + event.position.y); }
+bool IsValid(const TouchEvent& event) {
+  return event.finger >= 0 && std::isfinite(event.position.x + event.position.y);
+}
 bool IsValid(const KeyEvent& event) { return Control::Parse(ControlDevice::Keyboard, event.name).has_value(); }
 bool IsValid(const MouseMoveEvent& event) { return std::isfinite(event.position.x + event.position.y); }
 bool IsValid(const MouseButtonEvent& event) {
@@ -112,7 +115,8 @@ bool DeviceState::Apply(const MouseMoveEvent& event) {
 
 bool DeviceState::Apply(const MouseButtonEvent& event) {
   if (event.button == 0) {
-    return ApplyFinger(Touch::kMouseFinger, event.down ? TouchEvent::Phase::Down : TouchEvent::Phase::Up, mousePosition);
+    return ApplyFinger(Touch::kMouseFinger, event.down ? TouchEvent::Phase::Down : TouchEvent::Phase::Up,
+                       mousePosition);
   }
   mouseButtons[event.button].Set(event.down);
   return true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct WebRequest {
   int maxRedirects = 4;
   AddressPolicy addressPolicy = AddressPolicy::Any;
   std::string trustedUrl{};
+  /// When set, it is asked on the worker about the first address and each redirect. An IPv6 host keeps its brackets.
+  std::function<bool(std::string_view scheme, std::string_view host)> allows{};
+  /// When set, the certificates to trust in place of the system's.
+  std::string certificateFile{};
 };
 
 struct WebResponse {

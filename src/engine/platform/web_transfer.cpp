@@ -18,8 +18,16 @@ struct Releaser {
   void operator()(auto* handle) const { Release(handle); }
 };
 
-/// "scheme://host:port", or empty for what is no address.
-std::string Origin(const std::string& url) {
+struct Origin {
+  std::string scheme;
+  std::string host;
+  std::string port;
+
+  bool operator==(const Origin&) const = default;
+};
+
+/// Empty for what is no address.
+Origin OriginOf(const std::string& url) {
   const std::unique_ptr<CURLU, Releaser<curl_url_cleanup>> parsed(curl_url());
   if (url.find('\0') != std::string::npos || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0)) return {};
   const auto part = [&parsed](CURLUPart which) {
@@ -28,7 +36,7 @@ std::string Origin(const std::string& url) {
     const std::unique_ptr<char, Releaser<curl_free>> owner(text);
     return std::string(text ? text : "");
   };
-  return part(CURLUPART_SCHEME) + "://" + part(CURLUPART_HOST) + ":" + part(CURLUPART_PORT);
+  return {part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT)};
 }
 
 WebResponse Failure(std::string error) { return {0, {}, std::move(error)}; }
@@ -45,6 +53,7 @@ class Exchange {
     Set(CURLOPT_TIMEOUT_MS, std::max(milliseconds, 1L));
     Set(CURLOPT_WRITEFUNCTION, &Exchange::Receive);
     Set(CURLOPT_WRITEDATA, this);
+    if (!request.certificateFile.empty()) Set(CURLOPT_CAINFO, request.certificateFile.c_str());
     SetHeadersAndBody();
     SetAddressPolicy();
   }
@@ -54,7 +63,8 @@ class Exchange {
     if (result != CURLE_OK) return Failure(refusal_ ? refusal_ : curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-    return {static_cast<int>(status), std::move(body_), status / 100 == 2 ? "" : "HTTP status " + std::to_string(status)};
+    return {static_cast<int>(status), std::move(body_),
+            status / 100 == 2 ? "" : "HTTP status " + std::to_string(status)};
   }
 
   /// Empty unless the answer was a redirect.
@@ -78,8 +88,8 @@ class Exchange {
   }
 
   void SetAddressPolicy() {
-    const bool trusted =
-        request_.addressPolicy == AddressPolicy::PublicOrTrusted && Origin(request_.url) == Origin(request_.trustedUrl);
+    const bool trusted = request_.addressPolicy == AddressPolicy::PublicOrTrusted &&
+                         OriginOf(request_.url) == OriginOf(request_.trustedUrl);
     if (trusted || request_.addressPolicy == AddressPolicy::Any) {
       Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
       return;
@@ -116,7 +126,8 @@ class Exchange {
   }
 
   static curl_socket_t OpenPublicSocket(void* context, curlsocktype, curl_sockaddr* address) {
-    if (IsPublicAddress(address->addr)) return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (IsPublicAddress(address->addr))
+      return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     static_cast<Exchange*>(context)->refusal_ = "The address is not a public one";
     return CURL_SOCKET_BAD;
   }
@@ -137,7 +148,7 @@ bool HasBrokenHeader(const WebRequest& request) {
 void Redirect(WebRequest& request, int status, const std::string& url) {
   constexpr int kTemporaryRedirect = 307;
   if (status < kTemporaryRedirect) request.method = WebRequest::Method::Get;
-  if (Origin(url) != Origin(request.url)) request.headers.clear();
+  if (OriginOf(url) != OriginOf(request.url)) request.headers.clear();
   request.url = url;
 }
 
@@ -151,12 +162,14 @@ WebResponse Transfer(const WebRequest& request, const std::stop_token& stop) {
       Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(request.timeoutSeconds));
   WebRequest current = request;
   for (int redirects = 0; redirects <= request.maxRedirects; ++redirects) {
-    if (!Origin(current.url).starts_with("http")) return Failure("Not a web address");
+    const Origin origin = OriginOf(current.url);
+    if (origin.scheme != "http" && origin.scheme != "https") return Failure("Not a web address");
+    if (request.allows && !request.allows(origin.scheme, origin.host)) return Failure("The address is not allowed");
     Exchange exchange(current, deadline - Clock::now());
     WebResponse response = exchange.Run(stop);
     const std::string next = exchange.RedirectUrl();
     if (response.status / 100 != 3 || next.empty()) return response;
-    if (Origin(current.url).starts_with("https:") && !Origin(next).starts_with("https:")) {
+    if (origin.scheme == "https" && OriginOf(next).scheme != "https") {
       return Failure("Redirected to an insecure address");
     }
     Redirect(current, response.status, next);
