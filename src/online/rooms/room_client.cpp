@@ -1,0 +1,248 @@
+#include "online/rooms/room_client.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "online/plain_text.h"
+
+namespace kv {
+namespace {
+
+constexpr size_t kMaxHeldBytes = 16 << 20;
+
+PacketReader NextPacket(PacketReader& queue) { return PacketReader(queue.Take(queue.Read<uint16_t>())); }
+
+RoomPlayer ReadPlayer(PacketReader& packet) {
+  return {packet.Read<PlayerId>(), PlainText(packet.ReadText(), kMaxPlayerNameCharacters)};
+}
+
+}  // namespace
+
+RoomClient::RoomClient(RoomListener& listener, RoomObjectListener& objectListener, RoomLink::Upkeep upkeep)
+    : listener_(listener), objectListener_(objectListener), upkeep_(upkeep) {}
+
+template <class... Values>
+bool RoomClient::Request(ClientMessage message, const Values&... values) {
+  const PacketBytes packet = writer_.Begin(message, values...).Bytes();
+  if (!link_ || packet.size() > kMaxClientPacketBytes) return false;
+  link_->SendReliable(packet);
+  return true;
+}
+
+bool RoomClient::Connect(const ServerAddress& server, std::string_view applicationVersion) {
+  if (state_ != State::Idle) return false;
+  link_.emplace(server, upkeep_);
+  state_ = State::Connecting;
+  return Request(ClientMessage::Hello, kRoomProtocolVersion, applicationVersion) &&
+         Request(ClientMessage::SetName, playerName_);
+}
+
+bool RoomClient::JoinLobby() { return state_ == State::Ready && Request(ClientMessage::JoinLobby); }
+
+void RoomClient::SetPlayerName(std::string_view name) {
+  playerName_ = PlainText(name, kMaxPlayerNameCharacters);
+  Request(ClientMessage::SetName, playerName_);
+}
+
+bool RoomClient::JoinRoom(std::string_view name) {
+  if (state_ != State::Ready || !IsRoomName(name)) return false;
+  state_ = State::Joining;
+  return Request(ClientMessage::JoinRoom, name);
+}
+
+bool RoomClient::CreateRoom(std::string_view name, uint8_t playerLimit) {
+  if (state_ != State::Ready || !IsRoomName(name) || playerLimit == 0) return false;
+  state_ = State::Joining;
+  return Request(ClientMessage::CreateRoom, name, playerLimit);
+}
+
+bool RoomClient::LeaveRoom() {
+  if (state_ != State::InRoom) return false;
+  state_ = State::Leaving;
+  return Request(ClientMessage::LeaveRoom);
+}
+
+bool RoomClient::SetRoomVisible(bool visible) {
+  if (!IsMaster()) return false;
+  return std::exchange(room_.visible, visible) == visible || Request(ClientMessage::SetRoomVisible, visible);
+}
+
+std::optional<NetworkObjectId> RoomClient::CreateObject(const NetworkObjectSpawn& spawn) {
+  const auto free = std::ranges::find(slotInUse_, false);
+  if (state_ != State::InRoom || free == slotInUse_.end()) return std::nullopt;
+  const auto slot = static_cast<uint8_t>(free - slotInUse_.begin());
+  if (!Request(ClientMessage::CreateObject, slot, spawn)) return std::nullopt;
+  *free = true;
+  return NetworkObjectId{room_.localPlayer, slot};
+}
+
+bool RoomClient::DestroyObject(NetworkObjectId object) {
+  if (!Owns(object)) return false;
+  slotInUse_[object.slot] = false;
+  return Request(ClientMessage::DestroyObject, object.slot);
+}
+
+bool RoomClient::Call(NetworkObjectId object, PlayerId target, std::string_view name,
+                      std::span<const CallArgument> arguments) {
+  return Owns(object) && Request(ClientMessage::Call, object.slot, target, name, arguments);
+}
+
+bool RoomClient::SendState(NetworkObjectId object, std::span<const float> values) {
+  const bool finite = std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+  if (!Owns(object) || !finite || values.size() > kMaxStateValues) return false;
+  link_->SendUnreliable(writer_.Begin(ClientMessage::State, object.slot, StreamClock(), values).Bytes());
+  return true;
+}
+
+bool RoomClient::Owns(NetworkObjectId object) const {
+  return state_ == State::InRoom && object.owner == room_.localPlayer && object.slot < slotInUse_.size() &&
+         slotInUse_[object.slot];
+}
+
+uint32_t RoomClient::StreamClock() {
+  static const auto start = std::chrono::steady_clock::now();
+  return static_cast<uint32_t>((std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1));
+}
+
+void RoomClient::Poll() {
+  if (!link_) return;
+  // Past this much the link keeps the rest, and closes at its own limit.
+  if (holding_ && inbox_.reliable.size() > kMaxHeldBytes) return;
+  link_->Exchange(inbox_);
+  DispatchReliable();
+  if (!holding_ && state_ == State::InRoom) DispatchStates();
+  inbox_.unreliable.clear();
+  if (!holding_ && inbox_.closed) HandleClosed(*std::exchange(inbox_, {}).closed);
+}
+
+void RoomClient::DispatchReliable() {
+  PacketReader queue(inbox_.reliable);
+  // A listener may ask for a hold, which takes effect before the next message.
+  while (!holding_ && !queue.Rest().empty()) {
+    PacketReader packet = NextPacket(queue);
+    const auto message = packet.Read<ServerMessage>();
+    if (message <= ServerMessage::RoomLeft) {
+      HandleSessionMessage(message, packet);
+    } else if (state_ == State::InRoom) {
+      HandleRoomMessage(message, packet);
+    }
+  }
+  inbox_.reliable.erase(inbox_.reliable.begin(), inbox_.reliable.end() - std::ssize(queue.Rest()));
+}
+
+void RoomClient::DispatchStates() {
+  for (PacketReader queue(inbox_.unreliable); !queue.Rest().empty();) {
+    PacketReader packet = NextPacket(queue);
+    if (packet.Read<ServerMessage>() != ServerMessage::States) continue;
+    while (!packet.Rest().empty()) {
+      const auto object = remoteObjects_.find(packet.ReadObjectId());
+      const auto sentAt = packet.Read<uint32_t>();
+      const StateValues state = packet.ReadState();
+      if (packet.Failed() || object == remoteObjects_.end()) continue;
+      if (object->second && !IsLaterStamp(sentAt, *object->second)) continue;
+      object->second = sentAt;
+      objectListener_.OnState(object->first, sentAt, state.Span());
+    }
+  }
+}
+
+void RoomClient::HandleSessionMessage(ServerMessage message, PacketReader& packet) {
+  if (message == ServerMessage::Welcome && state_ == State::Connecting) {
+    state_ = State::Ready;
+    listener_.OnServerReached();
+  } else if (message == ServerMessage::LobbyJoined) {
+    EnterLobby(packet);
+  } else if (message == ServerMessage::RoomJoined && state_ == State::Joining) {
+    EnterRoom(packet);
+  } else if (message == ServerMessage::JoinRefused && state_ == State::Joining) {
+    state_ = State::Ready;
+    listener_.OnJoinRefused(packet.Read<RoomRefusal>());
+  } else if (message == ServerMessage::CreateRefused && state_ == State::Joining) {
+    state_ = State::Ready;
+    listener_.OnCreateRefused(packet.Read<RoomRefusal>());
+  } else if (message == ServerMessage::RoomLeft && state_ == State::Leaving) {
+    ExitRoom(State::Ready);
+  }
+}
+
+void RoomClient::HandleRoomMessage(ServerMessage message, PacketReader& packet) {
+  if (message == ServerMessage::PlayerJoined) {
+    const bool newcomer = packet.ReadBool();
+    const RoomPlayer player = ReadPlayer(packet);
+    if (!packet.Complete() || std::ssize(room_.players) >= room_.playerLimit) return;
+    if (room_.players.emplace(player.id, player).second && newcomer) listener_.OnPlayerArrived(player);
+  } else if (message == ServerMessage::PlayerLeft) {
+    RemovePlayer(packet.Read<PlayerId>());
+  } else if (message == ServerMessage::RoomChanged) {
+    const auto master = packet.Read<PlayerId>();
+    room_.visible = packet.ReadBool();
+    if (std::exchange(room_.master, master) != master) listener_.OnMasterChanged(master);
+  } else if (message == ServerMessage::ObjectCreated) {
+    const NetworkObjectId object = packet.ReadObjectId();
+    const NetworkObjectSpawn spawn = packet.ReadSpawn();
+    const bool sound = packet.Complete() && spawn.templateName == kNetworkedPlayerTemplate &&
+                       object.slot < kMaxObjectsPerPlayer && object.owner != room_.localPlayer &&
+                       room_.players.contains(object.owner);
+    if (sound && remoteObjects_.try_emplace(object).second) objectListener_.OnObjectCreated(object, spawn);
+  } else if (message == ServerMessage::ObjectDestroyed) {
+    const NetworkObjectId object = packet.ReadObjectId();
+    if (remoteObjects_.erase(object) > 0) objectListener_.OnObjectDestroyed(object);
+  } else if (message == ServerMessage::Call) {
+    const NetworkObjectId object = packet.ReadObjectId();
+    const std::string_view name = packet.ReadText();
+    const std::vector<CallArgument> arguments = packet.ReadArguments();
+    const bool known = Owns(object) || remoteObjects_.contains(object);
+    if (packet.Complete() && known) objectListener_.OnCall(object, name, arguments);
+  }
+}
+
+void RoomClient::EnterLobby(PacketReader& packet) {
+  listings_.clear();
+  while (!packet.Rest().empty()) {
+    listings_.push_back(
+        {PlainText(packet.ReadText(), kMaxRoomNameCharacters), packet.Read<uint8_t>(), packet.Read<uint8_t>()});
+  }
+  listener_.OnLobbyEntered();
+}
+
+void RoomClient::EnterRoom(PacketReader& packet) {
+  room_.name = PlainText(packet.ReadText(), kMaxRoomNameCharacters);
+  room_.playerLimit = packet.Read<uint8_t>();
+  room_.visible = packet.ReadBool();
+  room_.localPlayer = packet.Read<PlayerId>();
+  room_.master = packet.Read<PlayerId>();
+  room_.players = {{room_.localPlayer, {room_.localPlayer, playerName_}}};
+  state_ = State::InRoom;
+  listener_.OnRoomEntered(room_.master == room_.localPlayer);
+}
+
+void RoomClient::RemovePlayer(PlayerId player) {
+  const auto leaver = room_.players.extract(player);
+  if (!leaver) return;
+  listener_.OnPlayerDeparted(leaver.mapped());
+  RemoveObjectsOf(player);
+}
+
+void RoomClient::RemoveObjectsOf(PlayerId owner) {
+  for (uint8_t slot = 0; slot < kMaxObjectsPerPlayer; ++slot) {
+    if (remoteObjects_.erase({owner, slot}) > 0) objectListener_.OnObjectDestroyed({owner, slot});
+  }
+}
+
+void RoomClient::ExitRoom(State next) {
+  state_ = next;
+  slotInUse_ = {};
+  const RoomInfo left = std::exchange(room_, {});
+  for (const auto& [id, player] : left.players) RemoveObjectsOf(id);
+  listener_.OnRoomLeft();
+}
+
+void RoomClient::HandleClosed(const std::string& cause) {
+  link_.reset();
+  const State before = std::exchange(state_, State::Idle);
+  if (before == State::Connecting) return listener_.OnServerUnreachable(cause);
+  if (before == State::InRoom || before == State::Leaving) ExitRoom(State::Idle);
+  listener_.OnServerLost(cause);
+}
+
+}  // namespace kv

@@ -1,0 +1,158 @@
+#include "online/rooms/room_link.h"
+
+#include <mutex>
+#include <thread>
+
+#include "online/rooms/enet_transport.h"
+
+namespace kv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kUpkeepInterval{20};
+constexpr size_t kMaxUnreadReliableBytes = 16 << 20;
+constexpr size_t kMaxUnreadUnreliableBytes = 1 << 20;
+
+void AppendFramed(std::vector<uint8_t>& queue, const ENetPacket& packet) {
+  queue.push_back(static_cast<uint8_t>(packet.dataLength));
+  queue.push_back(static_cast<uint8_t>(packet.dataLength >> 8));
+  queue.insert(queue.end(), packet.data, packet.data + packet.dataLength);
+}
+
+void MoveToEnd(std::vector<uint8_t>& from, std::vector<uint8_t>& to) {
+  to.insert(to.end(), from.begin(), from.end());
+  from.clear();
+}
+
+}  // namespace
+
+class RoomLink::Connection {
+ public:
+  Connection(ServerAddress server, Upkeep upkeep) : server_(std::move(server)) {
+    if (upkeep == Upkeep::Caller) {
+      Open();
+      return;
+    }
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+      Open();
+      while (!stop.stop_requested()) {
+        std::this_thread::sleep_for(kUpkeepInterval);
+        const std::scoped_lock lock(mutex_);
+        Service();
+      }
+    });
+  }
+
+  ~Connection() {
+    thread_ = {};
+    Close("closed");
+  }
+
+  void Send(PacketBytes bytes, Delivery delivery) {
+    const std::scoped_lock lock(mutex_);
+    if (established_) {
+      Queue(bytes, delivery);
+    } else if (delivery == Delivery::Reliable) {
+      early_.emplace_back(bytes.begin(), bytes.end());
+    }
+  }
+
+  void Exchange(RoomInbox& inbox) {
+    const std::scoped_lock lock(mutex_);
+    Service();
+    MoveToEnd(arrived_.reliable, inbox.reliable);
+    MoveToEnd(arrived_.unreliable, inbox.unreliable);
+    inbox.closed = arrived_.closed;
+  }
+
+ private:
+  void Open() {
+    ENetAddress address{0, server_.port};
+    const bool found = enet_address_set_host(&address, server_.host.c_str()) == 0;  // May take seconds.
+
+    const std::scoped_lock lock(mutex_);
+    if (!found) return Close("the host was not found");
+    host_ = MakeEnetHost(nullptr, 1, kMaxServerPacketBytes);
+    peer_ = host_ ? enet_host_connect(host_.get(), &address, kChannelCount, 0) : nullptr;
+    if (!peer_) return Close("no socket could be opened");
+    lastHeard_ = Clock::now();
+  }
+
+  void Close(std::string cause) {
+    if (peer_) {
+      enet_host_flush(host_.get());
+      enet_peer_disconnect_now(peer_, 0);
+    }
+    peer_ = nullptr;
+    established_ = false;
+    arrived_.closed = std::move(cause);
+  }
+
+  void Service() {
+    if (!peer_) return;
+    const Clock::time_point now = Clock::now();
+    if (established_ && now - lastHeartbeat_ >= kHeartbeatInterval) {
+      constexpr std::array kHeartbeat = {static_cast<uint8_t>(ClientMessage::Heartbeat)};
+      Queue(kHeartbeat, Delivery::Unreliable);
+      lastHeartbeat_ = now;
+    }
+    ENetEvent event;
+    while (peer_ && enet_host_service(host_.get(), &event, 0) > 0) {
+      lastHeard_ = now;
+      Handle(event);
+    }
+    if (peer_ && now - lastHeard_ > kSilenceLimit) Close("the server does not answer");
+  }
+
+  void Handle(const ENetEvent& event) {
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      established_ = true;
+      ConfigureEnetPeer(*peer_);
+      for (const std::vector<uint8_t>& packet : std::exchange(early_, {})) Queue(packet, Delivery::Reliable);
+    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      Store(*EnetPacket(event.packet), static_cast<Delivery>(event.channelID));
+    } else {
+      Close("the server closed the connection");
+    }
+  }
+
+  void Store(const ENetPacket& packet, Delivery delivery) {
+    if (delivery == Delivery::Unreliable) {
+      if (arrived_.unreliable.size() > kMaxUnreadUnreliableBytes) arrived_.unreliable.clear();
+      AppendFramed(arrived_.unreliable, packet);
+    } else if (arrived_.reliable.size() > kMaxUnreadReliableBytes) {
+      Close("too many unread messages");
+    } else {
+      AppendFramed(arrived_.reliable, packet);
+    }
+  }
+
+  void Queue(PacketBytes bytes, Delivery delivery) {
+    enet_peer_send(peer_, static_cast<enet_uint8>(delivery), MakeEnetPacket(bytes, delivery).get());
+  }
+
+  const ServerAddress server_;
+  std::mutex mutex_;
+  EnetHost host_;
+  ENetPeer* peer_ = nullptr;
+  bool established_ = false;
+  std::vector<std::vector<uint8_t>> early_;
+  RoomInbox arrived_;
+  Clock::time_point lastHeard_;
+  Clock::time_point lastHeartbeat_;
+  std::jthread thread_;
+};
+
+RoomLink::RoomLink(ServerAddress server, Upkeep upkeep)
+    : connection_(std::make_unique<Connection>(std::move(server), upkeep)) {}
+
+RoomLink::~RoomLink() = default;
+
+void RoomLink::SendReliable(PacketBytes packet) { connection_->Send(packet, Delivery::Reliable); }
+
+void RoomLink::SendUnreliable(PacketBytes packet) { connection_->Send(packet, Delivery::Unreliable); }
+
+void RoomLink::Exchange(RoomInbox& inbox) { connection_->Exchange(inbox); }
+
+}  // namespace kv

@@ -1,0 +1,184 @@
+#include "server/room_service.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "online/plain_text.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kInRoomAlready = "asked for a room while in one";
+
+}  // namespace
+
+void RoomService::Connect(ConnectionId connection, std::string address) {
+  clients_.insert_or_assign(connection, Client{connection, std::move(address)});
+}
+
+void RoomService::Disconnect(ConnectionId connection, std::string_view cause) {
+  Client& client = clients_.at(connection);
+  if (client.room) Remove(client, cause);
+  clients_.erase(connection);
+}
+
+RoomService::Offence RoomService::Receive(ConnectionId connection, PacketBytes bytes) {
+  if (bytes.size() > kMaxClientPacketBytes) return "packet too large";
+  Client& client = clients_.at(connection);
+  PacketReader packet(bytes);
+  const auto message = packet.Read<ClientMessage>();
+  if (message == ClientMessage::Heartbeat) return std::nullopt;
+  if (!client.version && message != ClientMessage::Hello) return "no greeting";
+
+  switch (message) {
+    case ClientMessage::Hello: return Hello(client, packet);
+    case ClientMessage::JoinLobby: return JoinLobby(client, packet);
+    case ClientMessage::SetName: return SetName(client, packet);
+    case ClientMessage::JoinRoom: return JoinRoom(client, packet);
+    case ClientMessage::CreateRoom: return CreateRoom(client, packet);
+    case ClientMessage::LeaveRoom: return LeaveRoom(client, packet);
+    case ClientMessage::SetRoomVisible: return SetRoomVisible(client, packet);
+    case ClientMessage::CreateObject: return CreateObject(client, packet);
+    case ClientMessage::DestroyObject: return DestroyObject(client, packet);
+    case ClientMessage::Call: return Call(client, packet);
+    case ClientMessage::State: return State(client, packet);
+    default: return "unknown message";
+  }
+}
+
+RoomService::Offence RoomService::Hello(Client& client, PacketReader& packet) {
+  if (packet.Read<uint8_t>() != kRoomProtocolVersion) return "another protocol version";
+  const std::string_view version = packet.ReadText();
+  if (!packet.Complete()) return kMalformed;
+  if (client.version) return "second greeting";
+  client.version = version;
+  Send(client, writer_.Begin(ServerMessage::Welcome));
+  return std::nullopt;
+}
+
+RoomService::Offence RoomService::JoinLobby(Client& client, PacketReader& packet) {
+  constexpr size_t kMaxListingBytes = 1024;
+  if (!packet.Complete()) return kMalformed;
+  writer_.Begin(ServerMessage::LobbyJoined);
+  for (const auto& [key, room] : rooms_) {
+    if (!room.visible || room.version != client.version || writer_.Bytes().size() > kMaxListingBytes) continue;
+    writer_.Add(room.name, static_cast<uint8_t>(room.members.size()), room.playerLimit);
+  }
+  Send(client, writer_);
+  return std::nullopt;
+}
+
+RoomService::Offence RoomService::SetName(Client& client, PacketReader& packet) {
+  const std::string_view name = packet.ReadText();
+  if (!packet.Complete()) return kMalformed;
+  client.name = PlainText(name, kMaxPlayerNameCharacters);
+  return std::nullopt;
+}
+
+RoomService::Offence RoomService::JoinRoom(Client& client, PacketReader& packet) {
+  const std::string name(packet.ReadText());
+  if (!packet.Complete() || !IsRoomName(name)) return kMalformed;
+  if (client.room) return kInRoomAlready;
+
+  const auto found = rooms_.find({*client.version, name});
+  if (found == rooms_.end()) {
+    Refuse(client, ServerMessage::JoinRefused, name, RoomRefusal::NoSuchRoom);
+  } else if (found->second.members.size() >= found->second.playerLimit) {
+    Refuse(client, ServerMessage::JoinRefused, name, RoomRefusal::RoomFull);
+  } else {
+    Admit(client, found->second);
+  }
+  return std::nullopt;
+}
+
+RoomService::Offence RoomService::CreateRoom(Client& client, PacketReader& packet) {
+  const std::string name(packet.ReadText());
+  const auto playerLimit = packet.Read<uint8_t>();
+  if (!packet.Complete() || !IsRoomName(name) || playerLimit == 0) return kMalformed;
+  if (client.room) return kInRoomAlready;
+
+  const auto [entry, created] = rooms_.try_emplace({*client.version, name}, Room{*client.version, name, playerLimit});
+  if (created) {
+    Admit(client, entry->second);
+  } else {
+    Refuse(client, ServerMessage::CreateRefused, name, RoomRefusal::RoomExists);
+  }
+  return std::nullopt;
+}
+
+RoomService::Offence RoomService::LeaveRoom(Client& client, PacketReader& packet) {
+  if (!packet.Complete()) return kMalformed;
+  if (!client.room) return "left a room while in none";
+  Remove(client, "by request");
+  Send(client, writer_.Begin(ServerMessage::RoomLeft));
+  return std::nullopt;
+}
+
+RoomService::Offence RoomService::SetRoomVisible(Client& client, PacketReader& packet) {
+  const bool visible = packet.ReadBool();
+  if (!packet.Complete()) return kMalformed;
+  if (!client.room || client.room->members.front() != client.connection) return "not the master client";
+  client.room->visible = visible;
+  SendToOthers(client, writer_.Begin(ServerMessage::RoomChanged, client.player, visible));
+  return std::nullopt;
+}
+
+void RoomService::Admit(Client& client, Room& room) {
+  client.room = &room;
+  client.player = nextPlayer_++;
+  room.members.push_back(client.connection);
+  const PlayerId master = clients_.at(room.members.front()).player;
+  Send(client, writer_.Begin(ServerMessage::RoomJoined, room.name, room.playerLimit, room.visible, client.player, master));
+
+  for (const ConnectionId member : room.members) {
+    if (member == client.connection) continue;
+    const Client& other = clients_.at(member);
+    Send(client, writer_.Begin(ServerMessage::PlayerJoined, false, other.player, other.name));
+    for (uint8_t slot = 0; slot < kMaxObjectsPerPlayer; ++slot) {
+      const std::optional<OwnedObject>& object = other.objects[slot];
+      if (object) Send(client, writer_.Begin(ServerMessage::ObjectCreated, other.player, slot, object->spawn));
+    }
+  }
+  SendToOthers(client, writer_.Begin(ServerMessage::PlayerJoined, true, client.player, client.name));
+  log_(fmt::format("{} joined \"{}\" ({}/{})", Label(client), room.name, room.members.size(), room.playerLimit));
+}
+
+void RoomService::Refuse(const Client& client, ServerMessage answer, std::string_view roomName, RoomRefusal refusal) {
+  Send(client, writer_.Begin(answer, refusal));
+  log_(fmt::format("{} refused \"{}\": {}", Label(client), roomName, ToText(refusal)));
+}
+
+void RoomService::Remove(Client& client, std::string_view cause) {
+  Room& room = *std::exchange(client.room, nullptr);
+  const bool wasMaster = room.members.front() == client.connection;
+  std::erase(room.members, client.connection);
+  client.objects = {};
+  log_(fmt::format("{} left \"{}\": {}", Label(client), room.name, cause));
+  if (room.members.empty()) {
+    rooms_.erase({room.version, room.name});
+    return;
+  }
+  // The new master hears of its office first, so that it can act on the departure.
+  if (wasMaster) AnnounceRoom(room);
+  transport_.SendReliable(room.members, writer_.Begin(ServerMessage::PlayerLeft, client.player).Bytes());
+}
+
+void RoomService::AnnounceRoom(const Room& room) {
+  const PlayerId master = clients_.at(room.members.front()).player;
+  transport_.SendReliable(room.members, writer_.Begin(ServerMessage::RoomChanged, master, room.visible).Bytes());
+}
+
+void RoomService::Send(const Client& client, const PacketWriter& packet) {
+  transport_.SendReliable({&client.connection, 1}, packet.Bytes());
+}
+
+void RoomService::SendToOthers(const Client& client, const PacketWriter& packet) {
+  receivers_ = client.room->members;
+  std::erase(receivers_, client.connection);
+  transport_.SendReliable(receivers_, packet.Bytes());
+}
+
+std::string RoomService::Label(const Client& client) { return fmt::format("\"{}\" at {}", client.name, client.address); }
+
+}  // namespace kv

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "online/rooms/packet.h"
+#include "server/server_log.h"
+
+namespace kv {
+
+/// Names a client to the transport for as long as it is connected.
+using ConnectionId = uint32_t;
+
+/// How the room service reaches its clients.
+class RoomTransport {
+ public:
+  virtual ~RoomTransport() = default;
+  virtual void SendReliable(std::span<const ConnectionId> receivers, PacketBytes packet) = 0;
+  virtual void SendUnreliable(std::span<const ConnectionId> receivers, PacketBytes packet) = 0;
+};
+
+/// The rules of the rooms, apart from any socket: who is where, who owns what, and who hears of it.
+class RoomService {
+ public:
+  /// What a client did wrong; nothing when it behaved.
+  using Offence = std::optional<std::string_view>;
+
+  RoomService(RoomTransport& transport, ServerLog log) : transport_(transport), log_(std::move(log)) {}
+
+  void Connect(ConnectionId connection, std::string address);
+  /// The transport drops a client that offends. An offending packet has had no effect.
+  [[nodiscard]] Offence Receive(ConnectionId connection, PacketBytes bytes);
+  void Disconnect(ConnectionId connection, std::string_view cause);
+  /// Sends each room the newest states that have come in since the last time.
+  void FlushStates();
+  bool HasGreeted(ConnectionId connection) const { return clients_.at(connection).version.has_value(); }
+
+ private:
+  struct Room {
+    std::string version;
+    std::string name;
+    uint8_t playerLimit = 0;
+    bool visible = true;
+    /// In order of arrival, so the first is the master client.
+    std::vector<ConnectionId> members{};
+  };
+  struct OwnedObject {
+    NetworkObjectSpawn spawn;
+    std::optional<uint32_t> stateSentAt{};
+    StateValues state{};
+    bool stateIsNew = false;
+  };
+  struct Client {
+    ConnectionId connection = 0;
+    std::string address;
+    std::optional<std::string> version{};
+    std::string name{};
+    Room* room = nullptr;
+    PlayerId player = 0;
+    std::array<std::optional<OwnedObject>, kMaxObjectsPerPlayer> objects{};
+
+    OwnedObject* Find(uint8_t slot) { return slot < objects.size() && objects[slot] ? &*objects[slot] : nullptr; }
+  };
+
+  // One for each message, in room_service.cpp for the session and room_service_objects.cpp for the objects.
+  Offence Hello(Client& client, PacketReader& packet);
+  Offence JoinLobby(Client& client, PacketReader& packet);
+  Offence SetName(Client& client, PacketReader& packet);
+  Offence JoinRoom(Client& client, PacketReader& packet);
+  Offence CreateRoom(Client& client, PacketReader& packet);
+  Offence LeaveRoom(Client& client, PacketReader& packet);
+  Offence SetRoomVisible(Client& client, PacketReader& packet);
+  Offence CreateObject(Client& client, PacketReader& packet);
+  Offence DestroyObject(Client& client, PacketReader& packet);
+  Offence Call(Client& client, PacketReader& packet);
+  Offence State(Client& client, PacketReader& packet);
+
+  void Admit(Client& client, Room& room);
+  void Refuse(const Client& client, ServerMessage answer, std::string_view roomName, RoomRefusal refusal);
+  void Remove(Client& client, std::string_view cause);
+  void AnnounceRoom(const Room& room);
+  void FlushStates(const Room& room);
+  void Send(const Client& client, const PacketWriter& packet);
+  void SendToOthers(const Client& client, const PacketWriter& packet);
+  static std::string Label(const Client& client);
+
+  static constexpr std::string_view kMalformed = "malformed packet";
+
+  RoomTransport& transport_;
+  ServerLog log_;
+  std::map<ConnectionId, Client> clients_;
+  /// By version string and name.
+  std::map<std::pair<std::string, std::string>, Room> rooms_;
+  PlayerId nextPlayer_ = 1;
+  PacketWriter writer_;
+  std::vector<ConnectionId> receivers_;
+};
+
+}  // namespace kv
