@@ -16,6 +16,8 @@ std::optional<Bytes> ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 /// Every file below `folder`, relative to it and sorted.
 std::vector<std::string> ListFiles(const std::string& folder);
+/// The folder that holds the running program.
+std::string ProgramFolder();
 /// "a/b.c" without ".c".
 std::string_view WithoutExtension(std::string_view path);
 /// "a/b.c" without "a/".

@@ -1,0 +1,161 @@
+#include "engine/assets/asset_store.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/resources.h"
+#include "engine/core/jobs.h"
+#include "engine/core/log.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kDataExtension = ".json";
+/// Records that name one another deeper than this are taken to form a circle.
+constexpr int kMaxNesting = 16;
+
+void CollectTexts(const Data& data, std::set<std::string>& texts) {
+  if (data.IsText()) texts.insert(data.AsText());
+  for (const Data& item : data.Items()) CollectTexts(item, texts);
+  for (const auto& [key, value] : data.Members()) {
+    if (key != "name") CollectTexts(value, texts);
+  }
+}
+
+/// The file that holds the asset `name`, whatever its extension, or null.
+const std::string* FindFile(const std::vector<std::string>& files, std::string_view name) {
+  const std::string stem = std::string(name) + '.';
+  for (auto file = std::ranges::lower_bound(files, stem); file != files.end() && file->starts_with(stem); ++file) {
+    if (WithoutExtension(*file) == name) return &*file;
+  }
+  return nullptr;
+}
+
+/// The data of a ".json" file; null when it is damaged, which loading it will report.
+Data Peek(const AssetStore& store, const std::string& file) {
+  try {
+    return Data::Parse(store.Read(file).value_or("null"));
+  } catch (const ContentError&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::string path, std::vector<std::string> files)
+    : path_(std::move(path)), files_(std::move(files)) {
+  std::ranges::sort(files_);
+}
+
+std::shared_ptr<void> AssetStore::Load(std::string_view type, std::string_view name) {
+  const AssetType* assetType = FindAssetType(type);
+  if (!assetType) {
+    LogError("{}: {} is no registered type of asset", name, type);
+    return nullptr;
+  }
+  const std::string key = fmt::format("{} {}", type, name);
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
+  }
+  for (const std::string& extension : assetType->extensions) {
+    const std::string file = std::string(name) + extension;
+    if (!HasFile(file)) continue;
+    std::shared_ptr<void> asset = Decode(*assetType, name, file);
+    const std::lock_guard lock(mutex_);
+    // Another thread may have been quicker.
+    return asset && caching_ ? cache_.try_emplace(key, asset).first->second : asset;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<void> AssetStore::Decode(const AssetType& type, std::string_view name, const std::string& file) {
+  thread_local int nesting = 0;
+  const std::string path = fmt::format("{}/{}", path_, file);
+  std::shared_ptr<void> asset;
+  ++nesting;
+  try {
+    if (nesting > kMaxNesting) throw ContentError("it refers to itself");
+    std::optional<Bytes> bytes = Read(file);
+    if (!bytes) throw ContentError("it can't be read");
+    if (type.decode) {
+      asset = type.decode({std::string(name), path, std::move(*bytes), *this});
+    } else {
+      AssetLoader loader(path, this);
+      asset = type.fromData(Data::Parse(*bytes), loader, *this);
+      loader.LogFaults();
+    }
+  } catch (const std::exception& failure) {
+    LogError("{}: {}", path, failure.what());
+  }
+  --nesting;
+  return asset;
+}
+
+void AssetStore::LoadInBackground(std::string_view type, std::string_view name,
+                                  std::function<void(const std::shared_ptr<void>&)> onLoaded) {
+  auto asset = std::make_shared<std::shared_ptr<void>>();
+  Jobs::Run(
+      [store = shared_from_this(), type, name = std::string(name), asset] {
+        store->Prefetch(name);
+        *asset = store->Load(type, name);
+      },
+      [asset, onLoaded = std::move(onLoaded)] { onLoaded(*asset); });
+}
+
+void AssetStore::Prefetch(const Data& data, std::atomic<float>* progress) {
+  std::set<std::string> seen;
+  CollectTexts(data, seen);
+  std::vector<std::string> names(seen.begin(), seen.end());
+  for (size_t index = 0; index < names.size(); ++index) {
+    const std::string name = names[index];
+    const std::string* file = FindFile(files_, name);
+    if (!file) continue;
+    if (file->ends_with(kDataExtension)) {
+      std::set<std::string> inner;
+      CollectTexts(Peek(*this, *file), inner);
+      std::ranges::copy_if(inner, std::back_inserter(names),
+                           [&](const auto& text) { return seen.insert(text).second; });
+    } else if (const AssetType* type = FindAssetTypeByExtension(std::string_view(*file).substr(name.size()))) {
+      if (!data.IsText() || index > 0) Load(type->name, name);
+    }
+    if (progress) *progress = std::max<float>(*progress, static_cast<float>(index) / static_cast<float>(names.size()));
+  }
+}
+
+bool AssetStore::Contains(std::string_view name) const { return FindFile(files_, name) != nullptr; }
+
+bool AssetStore::HasFile(std::string_view file) const { return std::binary_search(files_.begin(), files_.end(), file); }
+
+std::vector<std::string> AssetStore::List(std::string_view prefix) const {
+  std::set<std::string> names;
+  for (const std::string& file : files_) {
+    if (file.starts_with(prefix)) names.emplace(WithoutExtension(file));
+  }
+  return {names.begin(), names.end()};
+}
+
+bool AssetStore::ReleaseUnused() {
+  const std::lock_guard lock(mutex_);
+  return std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0;
+}
+
+void AssetStore::StopCaching() {
+  const std::lock_guard lock(mutex_);
+  caching_ = false;
+  cache_.clear();
+}
+
+std::shared_ptr<void> AssetLoader::LoadAsset(std::string_view type, const Data& data) {
+  if (data.IsNull()) return nullptr;
+  AssetStore& store = store_ ? *store_ : Resources::Store();
+  const AssetType* assetType = FindAssetType(type);
+  if (data.IsMap() && assetType && assetType->fromData) return assetType->fromData(data, *this, store);
+  if (!Expect(data.IsText(), fmt::format("the name of a {}", type), data)) return nullptr;
+  const std::string& name = data.AsText();
+  std::shared_ptr<void> asset = (store.Contains(name) ? store : Resources::Store()).Load(type, name);
+  if (!asset) Fail(fmt::format("there is no usable {} \"{}\"", type, name));
+  return asset;
+}
+
+}  // namespace kv
