@@ -62,6 +62,8 @@ class Shader {
   int FindInput(std::string_view name) const;
   /// GLSL of both stages, with everything included.
   const std::string& Code() const { return code_; }
+  /// The same for shaders with the same code, which can share their compiled programs.
+  uint64_t CodeHash() const { return codeHash_; }
 
  private:
   void Parse(std::string_view text, const IncludeReader& readInclude, std::vector<std::string>& included);
@@ -72,6 +74,7 @@ class Shader {
   RenderState state_;
   std::vector<ShaderInput> inputs_;
   std::string code_;
+  uint64_t codeHash_ = 0;
 };
 
 }  // namespace kv

@@ -1,0 +1,1 @@
+#include "aircraft_paint.glsl"

@@ -1,0 +1,3 @@
+#pragma queue 2950
+#pragma blend Alpha
+#include "aircraft_paint.glsl"

@@ -1,0 +1,22 @@
+// An airframe: the livery, and a mask of glass (R), cabin light (G) and matt parts (B).
+#include "surface.glsl"
+uniform sampler2D _MainTex = white smooth;
+uniform sampler2D _WindowMask = black;
+uniform float _Lights = 0;
+
+#ifdef VERTEX
+void main() { KvSurfaceVertex(); }
+#else
+void main() {
+  vec4 livery = texture(_MainTex, vUv);
+  vec3 mask = texture(_WindowMask, vUv).rgb;
+  vec3 albedo = KvLinear(livery.rgb * vColor.rgb);
+  float gloss = mix(mix(0.82, 0.22, mask.b), 1.0, mask.r);
+  vec3 normal = normalize(vNormal);
+  vec3 light = KvShade(albedo + mask.r * 0.1, normal, gloss, mask.r * 0.8, vColor.g);
+  // The player must still make out the aircraft on a moonless night.
+  light += albedo * vec3(0.030, 0.036, 0.052) * (uNight * (0.75 + 0.25 * normal.y));
+  light += vec3(1.3, 0.9, 0.45) * (mask.g * max(uNight, _Lights));
+  fragColor = KvFinish(light, livery.a);
+}
+#endif

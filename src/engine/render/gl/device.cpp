@@ -1,0 +1,277 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/matrix.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace kv {
+namespace {
+
+/// The attribute locations of common.glsl. A copy's attributes follow in the same order.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kSecondUv, kFirstOfCopy };
+constexpr GLuint kCopyAttributeCount = 4;
+
+/// Textures are uploaded on a unit that no shader reads.
+constexpr int kUploadUnit = 15;
+constexpr size_t kLargePictureBytes = 1024 * 1024;
+
+/// One array of a mesh. They lie one after another in its buffer.
+struct VertexArray {
+  const void* data;
+  size_t bytes;
+  GLint components;
+};
+
+template <class T>
+VertexArray ArrayOf(const std::vector<T>& values, size_t vertexCount) {
+  return {values.data(), values.size() == vertexCount ? vertexCount * sizeof(T) : 0, T::length()};
+}
+
+std::array<VertexArray, kFirstOfCopy> ArraysOf(const Mesh& mesh) {
+  const MeshData& data = mesh.Geometry();
+  const size_t count = data.positions.size();
+  return {ArrayOf(data.positions, count), ArrayOf(data.normals, count), ArrayOf(data.uvs, count),
+          ArrayOf(data.colors, count), ArrayOf(mesh.SecondUvs(), count)};
+}
+
+/// OpenGL takes an offset into the bound buffer in the guise of a pointer.
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+/// Points `count` attributes from `first` on at the mesh's arrays in the bound buffer.
+void PointAttributes(const Mesh& mesh, GLuint first, GLuint count) {
+  const auto arrays = ArraysOf(mesh);
+  size_t offset = 0;
+  for (GLuint index = 0; index < count; offset += arrays[index++].bytes) {
+    if (arrays[index].bytes == 0) {
+      glDisableVertexAttribArray(first + index);
+      continue;
+    }
+    glEnableVertexAttribArray(first + index);
+    glVertexAttribPointer(first + index, arrays[index].components, GL_FLOAT, GL_FALSE, 0, Offset(offset));
+  }
+}
+
+size_t SamplerIndex(Sampling sampling) { return static_cast<size_t>(sampling.filter) * 2 + (sampling.clamp ? 1 : 0); }
+
+GpuHandle MakeSampler(size_t index) {
+  constexpr std::array<GLint, 4> kShrinking{GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_NEAREST};
+  const GLint filter = kShrinking[index / 2];
+  const GLint wrap = index % 2 == 1 ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  GpuHandle sampler(GpuHandle::Kind::Sampler);
+  glSamplerParameteri(sampler.Id(), GL_TEXTURE_MIN_FILTER, filter);
+  glSamplerParameteri(sampler.Id(), GL_TEXTURE_MAG_FILTER, filter == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
+  glSamplerParameteri(sampler.Id(), GL_TEXTURE_WRAP_S, wrap);
+  glSamplerParameteri(sampler.Id(), GL_TEXTURE_WRAP_T, wrap);
+  return sampler;
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+/// The target's alpha ends up as coverage, and its colour as premultiplied by that.
+void ApplyBlend(BlendMode blend) {
+  Switch(GL_BLEND, blend != BlendMode::Off);
+  switch (blend) {
+    case BlendMode::Off: break;
+    case BlendMode::Alpha:
+      return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Premultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Additive: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    case BlendMode::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+  }
+}
+
+void ApplyState(const RenderState& state, bool mirrored) {
+  constexpr float kSlopePerOffset = -0.35f;
+  constexpr float kStepsPerOffset = -6;
+  ApplyBlend(state.blend);
+  Switch(GL_CULL_FACE, state.cull != CullMode::Off);
+  glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  Switch(GL_DEPTH_TEST, state.depthTest || state.depthWrite);
+  glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
+  glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+  Switch(GL_POLYGON_OFFSET_FILL, state.depthOffset != 0);
+  glPolygonOffset(state.depthOffset * kSlopePerOffset, state.depthOffset * kStepsPerOffset);
+}
+
+void SetNumbers(GLint location, int count, const Vec4& numbers) {
+  switch (count) {
+    case 1: return glUniform1fv(location, 1, &numbers.x);
+    case 2: return glUniform2fv(location, 1, &numbers.x);
+    case 3: return glUniform3fv(location, 1, &numbers.x);
+    default: return glUniform4fv(location, 1, &numbers.x);
+  }
+}
+
+}  // namespace
+
+Device::Device() {
+  for (size_t index = 0; index < kSamplerCount; ++index) samplers_[index] = MakeSampler(index);
+
+  // What a shader reads where a mesh lacks an array.
+  glVertexAttrib3f(kNormal, 0, 1, 0);
+  glVertexAttrib4f(kColor, 1, 1, 1, 1);
+  glVertexAttrib3f(kFirstOfCopy + kNormal, 1, 1, 1);
+  glVertexAttrib4f(kFirstOfCopy + kColor, 1, 1, 1, 1);
+
+  glBindVertexArray(triangleArray_.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, triangleVertices_.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, triangleIndices_.Id());
+  for (const GLuint attribute : {kPosition, kNormal, kUv, kColor}) glEnableVertexAttribArray(attribute);
+  constexpr GLsizei kStride = sizeof(DrawVertex);
+  glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(DrawVertex, position)));
+  glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(DrawVertex, normal)));
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(DrawVertex, uv)));
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, Offset(offsetof(DrawVertex, color)));
+}
+
+void Device::SetFrame(const FrameUniforms& frame, bool upsideDown) {
+  eye_ = frame.eyeAndTime;
+  upsideDown_ = upsideDown;
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_.Id());
+  glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+}
+
+void Device::SetTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices) {
+  if (indices.empty()) return;
+  glBindVertexArray(triangleArray_.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, triangleVertices_.Id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+}
+
+void Device::Clear(std::optional<Color> color) {
+  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Device::Upload(const Texture& texture) {
+  ImageData& image = texture.image_;
+  const bool isNew = texture.handle_.Id() == 0;
+  if (!isNew && texture.firstStaleRow_ >= texture.endStaleRow_) return;
+  if (isNew) texture.handle_ = GpuHandle(GpuHandle::Kind::Texture);
+  glActiveTexture(GL_TEXTURE0 + kUploadUnit);
+  glBindTexture(GL_TEXTURE_2D, texture.handle_.Id());
+  if (isNew) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.empty() ? nullptr : image.pixels.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstStaleRow_, image.width,
+                    texture.endStaleRow_ - texture.firstStaleRow_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.At(0, texture.firstStaleRow_));
+  }
+  texture.firstStaleRow_ = texture.endStaleRow_ = 0;
+  texture.hasMipmaps_ = false;
+  if (texture.fromFile_ && image.pixels.size() >= kLargePictureBytes) image.pixels = std::vector<uint8_t>();
+}
+
+unsigned Device::PrepareToDrawInto(const Texture& texture) {
+  Upload(texture);
+  texture.hasMipmaps_ = false;
+  return texture.handle_.Id();
+}
+
+void Device::BindTexture(int unit, const Texture& texture, Sampling sampling) {
+  Upload(texture);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture.handle_.Id());
+  glBindSampler(unit, samplers_[SamplerIndex(sampling)].Id());
+  if (sampling.filter <= Sampling::Filter::Smooth && !texture.hasMipmaps_) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    texture.hasMipmaps_ = true;
+  }
+}
+
+void Device::Upload(const Mesh& mesh) {
+  if (mesh.vertexArray_.Id() == 0) {
+    mesh.vertexArray_ = GpuHandle(GpuHandle::Kind::VertexArray);
+    mesh.vertices_ = GpuHandle(GpuHandle::Kind::Buffer);
+    mesh.indices_ = GpuHandle(GpuHandle::Kind::Buffer);
+  } else if (!mesh.uploadStale_) {
+    return;
+  }
+  mesh.uploadStale_ = false;
+
+  const auto arrays = ArraysOf(mesh);
+  size_t total = 0;
+  for (const VertexArray& array : arrays) total += array.bytes;
+  glBindVertexArray(mesh.vertexArray_.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices_.Id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STATIC_DRAW);
+  GLintptr offset = 0;
+  for (const VertexArray& array : arrays) {
+    if (array.bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, offset, static_cast<GLsizeiptr>(array.bytes), array.data);
+    offset += static_cast<GLintptr>(array.bytes);
+  }
+  PointAttributes(mesh, kPosition, kFirstOfCopy);
+
+  const std::span<const uint32_t> indices = mesh.Geometry().indices;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices_.Id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+}
+
+void Device::BindUniforms(const Program& program, const DrawItem& item) {
+  Mat4 model = item.matrix;
+  model[3] -= Vec4(eye_, 0);
+  glUniformMatrix4fv(program.modelLocation, 1, GL_FALSE, &model[0].x);
+
+  for (const Program::Uniform& uniform : program.uniforms) {
+    const ShaderInput& input = item.material->GetShader()->Inputs()[uniform.input];
+    const ShaderValue& own = item.material->Values()[uniform.input];
+    const ShaderValue& value = own.isSet ? own : uniform.global->isSet ? *uniform.global : input.fallback;
+    if (input.numberCount > 0) {
+      SetNumbers(uniform.location, input.numberCount, value.numbers);
+    } else if (item.texture && input.name == "_MainTex") {
+      BindTexture(uniform.textureUnit, *item.texture, input.sampling);
+    } else {
+      BindTexture(uniform.textureUnit, value.texture ? *value.texture : *input.fallback.texture, input.sampling);
+    }
+  }
+}
+
+void Device::DrawCopies(const Mesh& placements, int indexCount) {
+  glBindBuffer(GL_ARRAY_BUFFER, placements.vertices_.Id());
+  PointAttributes(placements, kFirstOfCopy, kCopyAttributeCount);
+  for (GLuint index = 0; index < kCopyAttributeCount; ++index) glVertexAttribDivisor(kFirstOfCopy + index, 1);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(placements.Geometry().positions.size()));
+  for (GLuint index = 0; index < kCopyAttributeCount; ++index) glDisableVertexAttribArray(kFirstOfCopy + index);
+}
+
+void Device::Draw(const DrawItem& item, ShaderVariant variant) {
+  size_t count = item.range.count;
+  if (item.mesh) {
+    const size_t available = item.mesh->Geometry().indices.size();
+    count = std::min(count, available - std::min<size_t>(item.range.first, available));
+  }
+  const size_t copies = item.placements ? item.placements->Geometry().positions.size() : 1;
+  if (count == 0 || copies == 0 || !item.material->GetShader()) return;
+
+  variant.instanced = item.placements != nullptr;
+  const Program& program = programs_.Find(*item.material, variant);
+  if (program.handle.Id() == 0) return;
+  glUseProgram(program.handle.Id());
+  BindUniforms(program, item);
+  ApplyState(item.material->state, (glm::determinant(Mat3(item.matrix)) < 0) != upsideDown_);
+
+  if (item.placements) Upload(*item.placements);
+  if (item.mesh) Upload(*item.mesh);
+  glBindVertexArray(item.mesh ? item.mesh->vertexArray_.Id() : triangleArray_.Id());
+  if (item.placements) {
+    DrawCopies(*item.placements, static_cast<int>(count));
+  } else {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   Offset(item.range.first * sizeof(GLuint)));
+  }
+  ++statistics.drawCalls;
+  statistics.triangles += static_cast<int>(count / 3 * copies);
+}
+
+}  // namespace kv
