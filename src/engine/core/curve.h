@@ -28,6 +28,12 @@ class Curve {
   float Evaluate(float time) const;
   const std::vector<Key>& Keys() const { return keys_; }
   bool IsEmpty() const { return keys_.empty(); }
+  /// Adds a last key, or replaces the last one unless it is earlier.
+  void Append(Key key) {
+    if (!keys_.empty() && keys_.back().time >= key.time) keys_.pop_back();
+    keys_.push_back(key);
+  }
+  void Reserve(size_t keyCount) { keys_.reserve(keyCount); }
   void Load(const Data& data, Loader& loader);
 
  private:
