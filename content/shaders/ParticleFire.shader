@@ -12,10 +12,10 @@ void main() { KvSurfaceVertex(); }
 #pragma fragment
 void main() {
   vec4 billow = texture(_MainTex, vUv);
-  float heat = max(vColor.r * 1.5 + (billow.r - 0.92) * 1.9 + (billow.a - 1.0) * 0.4, 0.0) * min(vColor.r * 6.0, 1.0);
-  vec3 flame = clamp(vec3(heat * 2.3, heat * 0.95 - 0.1, heat * heat * 0.5 - 0.22), 0.0, 1.0);
+  float heat = max(vColor.r * 1.4 + (billow.r - 0.92) * 1.5 + (billow.a - 1.0) * 0.25, 0.0) * min(vColor.r * 6.0, 1.0);
+  vec3 flame = clamp(vec3(heat * 1.7, heat * 0.72 - 0.04, heat * heat * 0.42 - 0.1), 0.0, 1.0);
   vec3 soot = sqrt(uAmbientSky + uSunColor * 0.6) * (0.17 * billow.r);
   float cover = billow.a * vColor.a;
   // Flames add their light and hide less than soot does.
-  fragColor = vec4(mix(max(flame, soot), vFog.rgb, vFog.a) * cover, cover * (1.0 - 0.2 * min(heat, 1.0)));
+  fragColor = vec4(mix(max(flame, soot), vFog.rgb, vFog.a) * cover, cover * (1.0 - 0.1 * min(heat, 1.0)));
 }

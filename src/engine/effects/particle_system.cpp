@@ -24,7 +24,7 @@ void ForSystemsBelow(const Object& object, const Visit& visit) {
 void ParticleSystem::Describe(Fields& fields) {
   ParticleRenderer::Describe(fields);
   KV_FIELDS(looping, playOnAwake, duration, simulationSpeed, maxParticles, space);
-  KV_FIELDS(emissionEnabled, rateOverTime, rateOverDistance, bursts, shape, subEmitters);
+  KV_FIELDS(emissionEnabled, rateOverTime, rateOverDistance, maxRate, bursts, shape, subEmitters);
   KV_FIELDS(startLifetime, startSpeed, startSize, startSize3D, startSizeX, startSizeY, startSizeZ);
   KV_FIELDS(startRotation, spin, startColor, inheritVelocity, acceleration, drag);
 }
@@ -150,7 +150,8 @@ void ParticleSystem::Move(Particle& particle, float seconds, float scale) const 
 void ParticleSystem::EmitSteadily(const Emitter& emitter, float seconds) {
   if (mode == ParticleMode::Ribbon && ribbonBroken_) Spawn(emitter);
   const float metres = emitter.scale > 0 ? Distance(emitter.position, lastPosition_) / emitter.scale : 0;
-  const float due = std::min(rateOverTime.Draw(random_) * seconds + rateOverDistance * metres, 1.0f * maxParticles);
+  const float wanted = rateOverTime.Draw(random_) * seconds + rateOverDistance * metres;
+  const float due = std::min({wanted, seconds > 0 ? maxRate * seconds : 0, static_cast<float>(maxParticles)});
   if (!(due > 0)) return;
   Emitter passing = emitter;
   for (float birth = 1 - owed_; birth <= due; ++birth) {

@@ -33,6 +33,9 @@ class ParticleSystem : public ParticleRenderer {
   bool emissionEnabled = true;
   ValueRange rateOverTime;     ///< per second
   float rateOverDistance = 0;  ///< per metre that the emitter moves
+  /// The most that the two rates give together, per second. It thins a fast emitter's trail evenly, where a full
+  /// system would leave gaps in it.
+  float maxRate = kInfinity;
   /// In rising time.
   std::vector<ParticleBurst> bursts;
   ParticleShape shape;

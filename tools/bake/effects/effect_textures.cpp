@@ -70,8 +70,8 @@ ImageData Puff(int side, int variant) {
 ImageData Wisp(int side, int variant) {
   const float depth = static_cast<float>(variant) * 5.7f + 0.3f;
   return Paint(side, side, [&](Vec2 point) {
-    const float cloud = Noise({point * 1.7f, depth}, 5);
-    const float cover = Edge(1, 0.05f, Length(point)) * (0.72f + 0.55f * cloud);
+    const float cloud = Noise({point * 1.25f, depth}, 3);
+    const float cover = Edge(1, 0.15f, Length(point)) * (0.78f + 0.4f * cloud);
     return Grey(0.93f + 0.09f * cloud, cover);
   });
 }

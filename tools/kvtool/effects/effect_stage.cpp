@@ -1,0 +1,80 @@
+#include "kvtool/effects/effect_stage.h"
+
+#include "aircraft/presentation/kv_particles_controller.h"
+#include "engine/environment/sky.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/template.h"
+
+namespace kv::tool {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;  // s
+constexpr Vec3 kWheel{1.2f, -1, 0};
+constexpr Vec3 kEngine{2, 0, -0.5f};
+constexpr Vec3 kWingTip{5, 0, -0.6f};
+constexpr Vec3 kTail{0, 0, -4.6f};
+constexpr Vec3 kChase{10, 4, -20};
+constexpr Vec3 kAhead{13, 3, 11};
+
+const EffectShot kShots[] = {
+    {"explosion", true, 0, 1, 0.35f, {20, 8, -32}},
+    {"explosion", true, 0, 1, 1.2f, {20, 8, -32}},
+    {"explosion", true, 0, 1, 8, {20, 8, -32}},
+    {"explosion", true, 0, 1, 6, {20, 8, -32}, {}, 23},
+    {"blast", false, 0, 150, 0.4f, {40, 10, -110}},
+    {"wreck_fire", true, 0, 1, 9, {40, 12, -60}},
+    {"sparks", false, 35, 1, 1.5f, kAhead, kWheel},
+    {"dust", false, 25, 1, 2.5f, kChase, kWheel},
+    {"spray", false, 25, 1, 2, kAhead, kWheel},
+    {"snow_spray", false, 25, 1, 2, kChase, kWheel},
+    {"tyre_smoke", false, 45, 1, 0.5f, kChase, kWheel},
+    {"startup_smoke", false, 0, 1, 2, kAhead, kEngine},
+    {"vortex", true, 70, 200, 2, kChase, kWingTip},
+    {"vapour", true, 70, 200, 2, kChase, kEngine},
+    {"contrail", true, 240, 900, 10, {16, 6, 30}, kEngine},
+    {"fuel_dump", true, 80, 200, 3, kAhead, kWingTip},
+    {"engine_fire", true, 60, 200, 4, kAhead, kEngine},
+    {"engine_smoke", true, 60, 200, 4, kChase, kEngine},
+    {"oil_leak", true, 60, 200, 4, kAhead, kEngine},
+    {"piston_failure", true, 0, 1, 2.9f, kAhead, kEngine},
+    {"afterburner", true, 200, 200, 1, {9, 2, -13}, kTail},
+    {"afterburner", true, 200, 200, 1, {3, 2, -16}, kTail, 23},
+    {"missile_trail", true, 500, 200, 2, {25, 8, 40}, kTail},
+    {"exhibition_smoke", true, 70, 200, 8, {16, 6, 30}, kTail},
+    {"path_guide", true, 100, 200, 4.5f, {30, 12, -480}},
+    {"light_red", true, 0, 1, 0.2f, kAhead, kWingTip},
+    {"light_green", true, 0, 1, 0.2f, kAhead, kWingTip, 23},
+    {"light_beacon", true, 0, 1, 0.2f, kAhead, {0, 0.8f, 0}, 23},
+    {"light_strobe", true, 0, 1, 0.2f, kAhead, kWingTip, 23},
+    {"light_landing", true, 0, 1, 0.2f, kAhead, {2, 0, 1}, 23},
+};
+
+}  // namespace
+
+std::span<const EffectShot> EffectShots() { return kShots; }
+
+Object* StageEffect(const EffectShot& shot) {
+  Object* stage = Instantiate("effects/stage");
+  Sky::Current()->cycle.hour = shot.hour;
+  Object* standIn = stage->Find("Stand-in");
+  standIn->SetPosition({0, shot.height, 0});
+  Object* camera = standIn->Find("Camera");
+  camera->SetLocalPosition(shot.camera);
+  camera->LookAt(standIn->Position() + Vec3(0, Length(shot.camera) * (shot.speed > 0 ? 0 : 0.12f), -3));
+
+  Object* effect = Instantiate(fmt::format("effects/{}", shot.effect), standIn);
+  effect->SetLocalPosition(shot.mount);
+  for (ParticleSystem* system : effect->GetAllInChildren<ParticleSystem>()) system->looping = shot.looping;
+  auto* controller = effect->Get<KVParticlesController>();
+  if (!controller) effect->Get<ParticleSystem>()->Play();
+
+  const bool playsOnce = shot.effect == "tyre_smoke" || shot.effect == "startup_smoke";
+  for (int frame = 0; frame < shot.seconds / kFrame; ++frame) {
+    standIn->SetPosition(standIn->Position() + kForward * (shot.speed * kFrame));
+    if (controller && (frame == 0 || !playsOnce)) controller->Play(effect->Position());
+    Engine::Current()->Frame(kFrame);
+  }
+  return stage;
+}
+
+}  // namespace kv::tool
