@@ -126,8 +126,9 @@ void KVAircraftConfig::PaintAirframe(const KVAircraftLivery& livery) {
   const auto blades = painted("KVAircraft-AIRCRAFT-PROPELLER");
   for (const auto& slot : AIRPLANE_PROPELLER_FIXED) Paint(slot, blades);
 
-  for (const auto& slot : {AIRPLANE_EXTRA, AIRPLANE_EXTRA_LOD})
+  for (const auto& slot : {AIRPLANE_EXTRA, AIRPLANE_EXTRA_LOD}) {
     Paint(slot, Textured("KVAircraft-AIRCRAFT-EXTRA", extra));
+  }
 }
 
 void KVAircraftConfig::PaintCockpit(bool loadTextures) {

@@ -30,10 +30,10 @@ void KVDoors::OpenCloseDoor() {
   if (isDoorOpening) {
     elapsedTime = 0;
     totalTimeToanimating = extensionTime;
-    aircraft->soundsManager->PlayDoorOpenSound(0);
+    if (aircraft->soundsManager) aircraft->soundsManager->PlayDoorOpenSound(0);
   } else {
     elapsedTime = totalTimeToanimating = retractionTime;
-    aircraft->soundsManager->PlayDoorCloseSound(0);
+    if (aircraft->soundsManager) aircraft->soundsManager->PlayDoorCloseSound(0);
   }
 }
 

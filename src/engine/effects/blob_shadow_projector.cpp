@@ -15,11 +15,9 @@ constexpr float kLift = 0.03f;  // m
 void BlobShadowProjector::Submit(DrawList& list) {
   if (!material) return;
   const Object& object = *Owner();
-  // The ray must not stop at the body that carries the projector.
-  const LayerMask ground{rayLayer >= 0 ? 1u << rayLayer
-                                       : Physics::kDefaultLayers.bits & ~(1u << Owner()->Root()->Layer())};
-  const auto hit = alongForward ? Physics::Raycast(object.Position(), object.Forward(), range, ground)
-                                : Physics::Raycast(object.Position() + kUp * kHeadroom, kDown, range, ground);
+  const LayerMask layers = rayLayer >= 0 ? LayerMask{1u << rayLayer} : ground;
+  const auto hit = alongForward ? Physics::Raycast(object.Position(), object.Forward(), range, layers)
+                                : Physics::Raycast(object.Position() + kUp * kHeadroom, kDown, range, layers);
   if (!hit) return;
 
   const Vec2 half = (size * Vec2(object.Scale().x, object.Scale().z) + spread * hit->distance) / 2.0f;
@@ -37,7 +35,7 @@ void BlobShadowProjector::Submit(DrawList& list) {
 
 void BlobShadowProjector::Describe(Fields& fields) {
   Renderer::Describe(fields);
-  KV_FIELDS(rayLayer, alongForward, size, spread, range);
+  KV_FIELDS(ground, rayLayer, alongForward, size, spread, range);
 }
 
 }  // namespace kv

@@ -8,7 +8,9 @@ namespace kv {
 /// a lamp's pool of light ahead. The picture's top points the way that the object does.
 class BlobShadowProjector : public Renderer {
  public:
-  /// The ground's layer; -1 for every layer but that of the object's topmost ancestor.
+  /// What the picture may fall on.
+  LayerMask ground = LayerMask::All();
+  /// One layer in place of `ground`, unless it is -1.
   int rayLayer = -1;
   /// Projects along the object's +z and not straight down.
   bool alongForward = false;

@@ -47,6 +47,7 @@ const EffectShot kShots[] = {
     {"light_beacon", true, 0, 1, 0.2f, kAhead, {0, 0.8f, 0}, 23},
     {"light_strobe", true, 0, 1, 0.2f, kAhead, kWingTip, 23},
     {"light_landing", true, 0, 1, 0.2f, kAhead, {2, 0, 1}, 23},
+    {"landing_spot", true, 0, 2, 0.2f, {4, 6, -24}, {0, 0, 1}, 23},
 };
 
 }  // namespace
@@ -64,9 +65,11 @@ Object* StageEffect(const EffectShot& shot) {
 
   Object* effect = Instantiate(fmt::format("effects/{}", shot.effect), standIn);
   effect->SetLocalPosition(shot.mount);
-  for (ParticleSystem* system : effect->GetAllInChildren<ParticleSystem>()) system->looping = shot.looping;
   auto* controller = effect->Get<KVParticlesController>();
-  if (!controller) effect->Get<ParticleSystem>()->Play();
+  for (ParticleSystem* system : effect->GetAllInChildren<ParticleSystem>()) {
+    system->looping = shot.looping;
+    if (!controller) system->Play();
+  }
 
   const bool playsOnce = shot.effect == "tyre_smoke" || shot.effect == "startup_smoke";
   for (int frame = 0; frame < shot.seconds / kFrame; ++frame) {
