@@ -1,0 +1,99 @@
+// The life of another player's proxy aircraft: its making, its motion and its end.
+#include "aircraft/kv_aircraft.h"
+#include "aircraft/kv_input_manager.h"
+#include "engine/scene/template.h"
+#include "multiplayer/player_mutiplayer_controller.h"
+#include "online/rooms/room_network.h"
+#include "session/game_manager.h"
+
+namespace kv {
+namespace {
+
+using Self = PlayerMutiplayerController;
+
+constexpr float kProximityCheckSeconds = 2;
+constexpr float kProxyRange = 10'000;  // m
+constexpr float kEasingRate = 10;      // 1/s
+constexpr float kWreckSeconds = 5;
+constexpr float kNameTagSeconds = 1;
+
+float EasingStep() { return Clamp01(Time::Delta() * kEasingRate); }
+
+}  // namespace
+
+void Self::OnUpdate() {
+  if (View()->IsMine() || !RoomNetwork::Instance().IsConnected()) return;
+  if (Configured) CheckProximity();
+  if (DoAIInstantiatedAircraftUpdate) AIInstantiatedAircraft->UpdateCustom(Time::Delta(), GameManager::WorldOffset());
+  FollowStream();
+  if (!DoAIInstantiatedAircraftUpdate) return;
+  DriveControls();
+  hudUserName->Update();
+  PlaceProxy();
+}
+
+void Self::CheckProximity() {
+  if (!MyPlayerTransform) return LogError("MyPlayerTransform == null");
+  CheckNearTimer += Time::Delta();
+  // Before its first state the object stands at the world's origin, not where the player is.
+  if (CheckNearTimer <= kProximityCheckSeconds || firstTake) return;
+  CheckNearTimer = 0;
+
+  const bool near = Distance(MyPlayerTransform->Position(), myPosition + GameManager::WorldOffset()) < kProxyRange;
+  if (near && !AIInstantiatedGameobject) CreateProxy();
+  if (AIInstantiatedGameobject) AIInstantiatedGameobject->SetActive(near);
+  DoAIInstantiatedAircraftUpdate = near && AIInstantiatedAircraft;
+}
+
+void Self::CreateProxy() {
+  if (!GameManager::instance) return LogError("GameManager.instance == null");
+  AIInstantiatedGameobject = Instantiate(AircraftPathName + "_AI");
+  if (!AIInstantiatedGameobject) return LogError("toInstantiate == null");
+  KVAircraft* proxy = AIInstantiatedAircraft = AIInstantiatedGameobject->Get<KVAircraft>();
+  if (!proxy) return LogError("AIInstantiatedAircraft == null");
+
+  proxy->StartCustom(false);
+  GameManager::instance->allAircraftsOnScene.emplace_back(proxy);
+  proxy->SetVolumes(GameManager::MaxAircraftVolume, GameManager::MaxAircraftVolume);
+  PlaceProxy();
+  const bool knownLivery = MyLivery >= 0 && MyLivery < std::ssize(proxy->aircraftConfig.liveryList);
+  proxy->aircraftConfig.LoadTexture(knownLivery ? MyLivery : 0, false, false, proxy->isHelicopter);
+}
+
+void Self::FollowStream() {
+  elapsedTime += Time::UnscaledDelta();
+  const Vec3 target =
+      Time::Delta() <= elapsedTime ? correctPlayerPos : Lerp(prevPos, correctPlayerPos, elapsedTime / Time::Delta());
+  myPosition = Lerp(myPosition, target, EasingStep());
+  Owner()->SetPose(myPosition + GameManager::WorldOffset(), Lerp(Owner()->Rotation(), correctPlayerRot, EasingStep()));
+}
+
+void Self::DriveControls() {
+  KVInputManager& input = *AIInstantiatedAircraft->inputManager;
+  const auto drive = [&input](KVInputManager::InputType channel, float& corrected) {
+    corrected = Lerp(input.GetInput(channel), corrected, EasingStep());
+    input.SetInput(channel, corrected, true);
+  };
+  drive(KVInputManager::InputType::AILERON, CorrectedAileronInput);
+  drive(KVInputManager::InputType::ELEVATOR, CorrectedElevatorInput);
+  drive(KVInputManager::InputType::RUDDER, CorrectedRudderInput);
+}
+
+void Self::PlaceProxy() const { AIInstantiatedAircraft->aircraftTransform->SetPose(Owner()->Position(), Owner()->Rotation()); }
+
+void Self::OnDestroy() {
+  if (myNetView == View()) MyPlayerTransform = nullptr;
+  if (hudUserName) hudUserName->Destroy(kNameTagSeconds);
+  RemoveProxy();
+}
+
+// One who leaves in flight goes with a bang; a wreck, or a proxy that nobody can see, just goes.
+void Self::RemoveProxy() {
+  KVAircraft* proxy = AIInstantiatedAircraft;
+  const bool explodes = proxy && !proxy->destroyed && proxy->IsActiveAndEnabled() && GameManager::instance;
+  if (explodes) proxy->CrashAirplane(GameManager::WorldOffset(), true, false);
+  if (proxy && GameManager::instance) std::erase(GameManager::instance->allAircraftsOnScene, proxy);
+  Destroy(AIInstantiatedGameobject.Get(), explodes ? kWreckSeconds : 0);
+}
+
+}  // namespace kv
