@@ -101,9 +101,9 @@ void Self::WriteState(StateValues& state) {
       MyPlayerTransform->Position() - GameManager::WorldOffset(),
       {rotation.x, rotation.y, rotation.z, rotation.w},
       PlayerKvAircraft->instrumentsManager->GetEngineRPM(),
-      input.GetInput(KVInputManager::InputType::AILERON),
-      input.GetInput(KVInputManager::InputType::ELEVATOR),
-      input.GetInput(KVInputManager::InputType::RUDDER)});
+      input.GetInput(KVControllerSurface::AILERON),
+      input.GetInput(KVControllerSurface::ELEVATOR),
+      input.GetInput(KVControllerSurface::RUDDER)});
   std::ranges::copy(values, state.values.begin());
   state.count = values.size();
 }

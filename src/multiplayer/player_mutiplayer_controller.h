@@ -15,6 +15,15 @@ class KVAircraft;
 /// follows the stream and, within 10 km, drives a proxy aircraft and a name tag.
 class PlayerMutiplayerController : public NetworkBehaviour {
  public:
+  /// Clears away the wreck and the name tag of a player who left in flight.
+  class ToDestroyAircraftOnly : public Component {
+   public:
+    std::optional<HUDUserName> userName;
+    Ref<KVAircraft> aircraft;
+
+    void OnStart() override;
+  };
+
   // The local player, as `Initialize` was told.
   static inline Ref<Object> MyPlayerTransform;
   static inline Ref<KVAircraft> PlayerKvAircraft;
@@ -78,7 +87,6 @@ class PlayerMutiplayerController : public NetworkBehaviour {
   void FollowStream();
   void DriveControls();
   void PlaceProxy() const;
-  void RemoveProxy();
 
   Vec3 prevPos;     ///< world, m: the one received before
   Vec3 myPosition;  ///< world, m: eased

@@ -19,6 +19,10 @@ constexpr float kNameTagSeconds = 1;
 
 float EasingStep() { return Clamp01(Time::Delta() * kEasingRate); }
 
+void RemoveFromSession(const KVAircraft* proxy) {
+  if (GameManager::instance) std::erase(GameManager::instance->allAircraftsOnScene, proxy);
+}
+
 }  // namespace
 
 void Self::OnUpdate() {
@@ -70,30 +74,37 @@ void Self::FollowStream() {
 
 void Self::DriveControls() {
   KVInputManager& input = *AIInstantiatedAircraft->inputManager;
-  const auto drive = [&input](KVInputManager::InputType channel, float& corrected) {
+  const auto drive = [&input](KVControllerSurface channel, float& corrected) {
     corrected = Lerp(input.GetInput(channel), corrected, EasingStep());
     input.SetInput(channel, corrected, true);
   };
-  drive(KVInputManager::InputType::AILERON, CorrectedAileronInput);
-  drive(KVInputManager::InputType::ELEVATOR, CorrectedElevatorInput);
-  drive(KVInputManager::InputType::RUDDER, CorrectedRudderInput);
+  drive(KVControllerSurface::AILERON, CorrectedAileronInput);
+  drive(KVControllerSurface::ELEVATOR, CorrectedElevatorInput);
+  drive(KVControllerSurface::RUDDER, CorrectedRudderInput);
 }
 
 void Self::PlaceProxy() const { AIInstantiatedAircraft->aircraftTransform->SetPose(Owner()->Position(), Owner()->Rotation()); }
 
+// One who leaves in flight goes with a bang; a wreck, or a proxy that nobody can see, just goes.
 void Self::OnDestroy() {
   if (myNetView == View()) MyPlayerTransform = nullptr;
+  KVAircraft* proxy = AIInstantiatedAircraft;
+  if (proxy && !proxy->destroyed && proxy->IsActiveAndEnabled() && MyPlayerTransform && GameManager::instance) {
+    proxy->CrashAirplane(GameManager::WorldOffset(), true, false);
+    auto* wreck = proxy->Owner()->Add<ToDestroyAircraftOnly>();
+    wreck->aircraft = proxy;
+    wreck->userName = hudUserName;
+    return;
+  }
+  RemoveFromSession(proxy);
   if (hudUserName) hudUserName->Destroy(kNameTagSeconds);
-  RemoveProxy();
+  Destroy(AIInstantiatedGameobject.Get());
 }
 
-// One who leaves in flight goes with a bang; a wreck, or a proxy that nobody can see, just goes.
-void Self::RemoveProxy() {
-  KVAircraft* proxy = AIInstantiatedAircraft;
-  const bool explodes = proxy && !proxy->destroyed && proxy->IsActiveAndEnabled() && GameManager::instance;
-  if (explodes) proxy->CrashAirplane(GameManager::WorldOffset(), true, false);
-  if (proxy && GameManager::instance) std::erase(GameManager::instance->allAircraftsOnScene, proxy);
-  Destroy(AIInstantiatedGameobject.Get(), explodes ? kWreckSeconds : 0);
+void Self::ToDestroyAircraftOnly::OnStart() {
+  RemoveFromSession(aircraft);
+  userName->Destroy(kNameTagSeconds);
+  Destroy(Owner(), kWreckSeconds);
 }
 
 }  // namespace kv
