@@ -112,7 +112,7 @@ struct SoundReverb {
   void Describe(Fields& fields) { KV_FIELDS(seconds, mix); }
 };
 
-/// One clip: its layers are added, driven, filtered, given a room and brought to their loudness.
+/// One clip: its layers are added, driven, filtered, shaped, given a room and brought to their loudness.
 struct SoundRecipe {
   /// Below "sounds/".
   std::string name;
@@ -128,6 +128,7 @@ struct SoundRecipe {
   /// How fast the machine turns, 1 being the frequencies as written.
   Curve speed{{0, 1}};
   Curve fire{{0, 1}};
+  Curve envelope{{0, 1}};
   /// Rounds off the peaks: 0 not at all, 3 roughly.
   float drive = 0;
   std::vector<SoundFilter> filters;
@@ -135,7 +136,7 @@ struct SoundRecipe {
 
   void Describe(Fields& fields) {
     KV_REQUIRED(name, seconds);
-    KV_FIELDS(loop, stereo, loudness, use, layers, speed, fire, drive, filters, reverb);
+    KV_FIELDS(loop, stereo, loudness, use, layers, speed, fire, envelope, drive, filters, reverb);
   }
 };
 

@@ -47,6 +47,7 @@ Signal MakeChannel(const SoundRecipe& recipe, const Timeline& timeline, int chan
   Drive(mix, recipe.drive);
   ApplyFilters(mix, recipe.filters, timeline);
   ApplyFilters(mix, {kRumbleFilter}, timeline);
+  for (int index = 0; index < timeline.count; ++index) mix[index] *= recipe.envelope.Evaluate(timeline.TimeOf(index));
   if (recipe.reverb) ApplyReverb(mix, *recipe.reverb, timeline, channel);
   return mix;
 }

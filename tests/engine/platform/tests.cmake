@@ -1,0 +1,1 @@
+target_link_libraries(${program} PRIVATE PkgConfig::ONLINE_LIBRARIES PkgConfig::ENGINE_LIBRARIES)
