@@ -82,6 +82,9 @@ class Input {
   static bool ButtonHeld(std::string_view action);
   static bool ButtonPressed(std::string_view action);
 
+  /// Hides the keys and buttons of this frame from whoever asks later, and those that are held until they are let go.
+  static void SwallowPresses();
+
   /// The actions and their bindings, for listing and rebinding.
   static ActionMap& Actions();
 

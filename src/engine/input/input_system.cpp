@@ -53,4 +53,10 @@ ActionMap& Input::Actions() {
 
 bool Input::Feed(const DeviceEvent& event) { return current && current->devices_.Queue(event); }
 
+void Input::SwallowPresses() {
+  if (!current) return;
+  current->devices_.SwallowPresses();
+  current->actions_.Update(current->devices_, 0, false);
+}
+
 }  // namespace kv

@@ -10,13 +10,6 @@
 
 namespace kv {
 
-/// Which machines a request may reach. It is checked on the resolved address of each connection, redirects included.
-enum class AddressPolicy {
-  Any,              ///< for an address that the player or the build gave
-  PublicOnly,       ///< for an address from downloaded text: no loopback, private or link-local machine
-  PublicOrTrusted,  ///< the same, but the host and port of `WebRequest::trustedUrl` may be anywhere
-};
-
 /// An HTTP or HTTPS request. Certificates are always checked, and a redirect never leads from HTTPS to HTTP.
 struct WebRequest {
   enum class Method { Get, Post };
@@ -29,8 +22,6 @@ struct WebRequest {
   float timeoutSeconds = 15;  ///< real time, for the whole request
   std::size_t maxBytes = 4 << 20;
   int maxRedirects = 4;
-  AddressPolicy addressPolicy = AddressPolicy::Any;
-  std::string trustedUrl{};
   /// When set, it is asked on the worker about the first address and each redirect. An IPv6 host keeps its brackets.
   std::function<bool(std::string_view scheme, std::string_view host)> allows{};
   /// When set, the certificates to trust in place of the system's.

@@ -1,12 +1,9 @@
 #include "engine/platform/web_transfer.h"
 
 #include <curl/curl.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
-
-#include "engine/platform/network_address.h"
 
 namespace kv {
 namespace {
@@ -48,6 +45,7 @@ class Exchange {
     const long milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(timeLeft).count();
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // never wait for a name lookup that hangs
     Set(CURLOPT_TIMEOUT_MS, std::max(milliseconds, 1L));
@@ -55,12 +53,11 @@ class Exchange {
     Set(CURLOPT_WRITEDATA, this);
     if (!request.certificateFile.empty()) Set(CURLOPT_CAINFO, request.certificateFile.c_str());
     SetHeadersAndBody();
-    SetAddressPolicy();
   }
 
   WebResponse Run(const std::stop_token& stop) {
     const CURLcode result = Perform(stop);
-    if (result != CURLE_OK) return Failure(refusal_ ? refusal_ : curl_easy_strerror(result));
+    if (result != CURLE_OK) return Failure(tooLarge_ ? "The answer is too large" : curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     return {static_cast<int>(status), std::move(body_),
@@ -87,19 +84,6 @@ class Exchange {
     Set(CURLOPT_POSTFIELDS, request_.body.data());
   }
 
-  void SetAddressPolicy() {
-    const bool trusted = request_.addressPolicy == AddressPolicy::PublicOrTrusted &&
-                         OriginOf(request_.url) == OriginOf(request_.trustedUrl);
-    if (trusted || request_.addressPolicy == AddressPolicy::Any) {
-      Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-      return;
-    }
-    // Through a proxy we would see its address and not the target's.
-    Set(CURLOPT_PROXY, "");
-    Set(CURLOPT_OPENSOCKETFUNCTION, &Exchange::OpenPublicSocket);
-    Set(CURLOPT_OPENSOCKETDATA, this);
-  }
-
   CURLcode Perform(const std::stop_token& stop) {
     constexpr int kPollMilliseconds = 500;
     const std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi(curl_multi_init());
@@ -118,25 +102,18 @@ class Exchange {
   static std::size_t Receive(char* data, std::size_t, std::size_t size, void* context) {
     auto& exchange = *static_cast<Exchange*>(context);
     if (exchange.body_.size() + size > exchange.request_.maxBytes) {
-      exchange.refusal_ = "The answer is too large";
+      exchange.tooLarge_ = true;
       return 0;
     }
     exchange.body_.append(data, size);
     return size;
   }
 
-  static curl_socket_t OpenPublicSocket(void* context, curlsocktype, curl_sockaddr* address) {
-    if (IsPublicAddress(address->addr))
-      return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-    static_cast<Exchange*>(context)->refusal_ = "The address is not a public one";
-    return CURL_SOCKET_BAD;
-  }
-
   const WebRequest& request_;
   std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers_;
   std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy_{curl_easy_init()};
   std::string body_;
-  const char* refusal_ = nullptr;
+  bool tooLarge_ = false;
 };
 
 bool HasBrokenHeader(const WebRequest& request) {

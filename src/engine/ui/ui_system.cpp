@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/draw/canvas_drawer.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/remap_screen.h"
 #include "engine/ui/widget_listing.h"
 #include "engine/ui/widgets.h"
 
@@ -45,6 +46,7 @@ UiSystem::UiSystem() : state_(std::make_unique<State>()) {
   RegisterComponents<Graphic, Image, RawImage, Text, Lines, TickMarks>();
   RegisterComponents<Selectable, Button, Toggle, ToggleGroup, Slider, ScrollList, SnapList, PointerTrigger,
                      DragTrigger>();
+  RegisterComponents<RemapScreen, RemapRow>();
   RegisterAsset<ImageData>({".png", ".jpg"}, [](const AssetFile& file) {
     return std::make_shared<ImageData>(ImageData::Decode(file.bytes));
   });

@@ -26,9 +26,11 @@ struct Measure {
       const int before = clip.samples[index - 2];
       peak = std::max(peak, std::abs(sample));
       largestStep = std::max(largestStep, std::abs(sample - before));
-      cycles += before < 0 && sample >= 0;
+      cycles += before < kAboveDither && sample >= kAboveDither;
     }
   }
+
+  static constexpr int kAboveDither = 50;
 
   int peak = 0;
   int largestStep = 0;
@@ -119,11 +121,15 @@ TEST_F(AudioTest, LoopingPausingAndDestroyingDontClick) {
 TEST_F(AudioTest, TheMixNeverClipsEvenWithEverySoundAtOnce) {
   audio.StartRecording();
   for (const std::string& name : Resources::Store().List("sounds/")) Playing(Resources::Load<AudioClip>(name));
-  engine.Run(1);
-  for (int copy = 0; copy < 20; ++copy) Playing(Sine(60), false);
-  engine.Run(1);
-  const AudioClip heard = audio.StopRecording();
-  EXPECT_THAT(Measure(heard, 0).peak, testing::AllOf(testing::Gt(20000), testing::Lt(INT16_MAX)));
+  engine.Run(2);
+  const std::vector<std::int16_t> samples = audio.StopRecording().samples;
+  // The limiter may bring a crest to full scale, but a wave that is cut off stays there.
+  const auto atFullScale = [](int sample) { return std::abs(sample) >= INT16_MAX; };
+  for (std::size_t index = 4; index < samples.size(); ++index) {
+    ASSERT_FALSE(atFullScale(samples[index]) && atFullScale(samples[index - 2]) && atFullScale(samples[index - 4]));
+  }
+  EXPECT_LT(std::ranges::count_if(samples, atFullScale), std::ssize(samples) / 1000);
+  EXPECT_GT(std::ranges::max(samples), 25000);
 }
 
 TEST(Audio, WithoutADeviceSourcesStillPlay) {

@@ -49,7 +49,8 @@ TEST_F(PreferencesTest, KeepsTypesAcrossRunsAndGivesTheDefaultForAnotherType) {
   const std::string text("Zoë\0'; --", 10);
   std::string installation;
   {
-    const PlatformSystem platform(settings);
+    Engine engine;
+    engine.Add<PlatformSystem>(settings);
     Preferences::SetInt("int", -7);
     Preferences::SetFloat("whole float", 2);
     Preferences::SetString("digits", "12");
@@ -61,7 +62,8 @@ TEST_F(PreferencesTest, KeepsTypesAcrossRunsAndGivesTheDefaultForAnotherType) {
   }
   EXPECT_NE(DeviceInfo::InstallationId(), installation) << "another profile has another id";
 
-  const PlatformSystem platform(settings);
+  Engine engine;
+  engine.Add<PlatformSystem>(settings);
   EXPECT_EQ(Preferences::GetInt("int"), -7);
   EXPECT_EQ(Preferences::GetFloat("whole float"), 2);
   EXPECT_EQ(Preferences::GetString("text"), text);
@@ -73,7 +75,8 @@ TEST_F(PreferencesTest, KeepsTypesAcrossRunsAndGivesTheDefaultForAnotherType) {
 }
 
 TEST_F(PreferencesTest, SavesOnASceneChangeAndOnLosingFocusButNeverWithoutAChange) {
-  const PlatformSystem platform(settings);
+  Engine engine;
+  engine.Add<PlatformSystem>(settings);
   Preferences::SetInt("key", 1);
   EXPECT_EQ(OnDisk("key"), -1);
   Scene::Loaded().Raise("Next");

@@ -46,7 +46,8 @@ TEST(Window, WithoutADisplayItSaysSoInOneLine) {
 TEST(Application, ATerminationSignalAsksTheLoopToEnd) {
   RunAsNewProcess([] {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const PlatformSystem platform({.window = WindowOptions()});
+    Engine engine;
+    engine.Add<PlatformSystem>(PlatformSettings{.window = WindowOptions()});
     EXPECT_FALSE(Application::IsQuitting());
     std::raise(SIGTERM);
     EXPECT_TRUE(Application::IsQuitting());
@@ -54,7 +55,8 @@ TEST(Application, ATerminationSignalAsksTheLoopToEnd) {
 }
 
 TEST(UrlOpener, TakesOnlyWebMailAndStoreAddresses) {
-  const std::vector<std::string> allowed = {"http://example.org", "HTTPS://example.org/?a=$(b)", "market://details?id=a",
+  const std::vector<std::string> allowed = {"http://example.org", "HTTPS://example.org/?a=$(b)",
+                                            "market://details?id=a",
                                             "mailto:a@example.org?subject=" + UrlOpener::Escape("[BUG] é")};
   for (const std::string& url : allowed) EXPECT_TRUE(UrlOpener::Open(url)) << url;
   for (const char* url : {"", "file:///etc/passwd", "javascript:x", "--help", "/bin/sh", " http://a", "http://a\nb"}) {

@@ -1,0 +1,71 @@
+#include "aircraft/presentation/sound/kv_engine_sound_manager.h"
+
+#include "aircraft/engines/kv_engine.h"
+#include "aircraft/kv_aircraft.h"
+
+namespace kv {
+namespace {
+
+void Switch(KVEngineSoundManager::Group& group, bool on) {
+  for (KVEngineSound& sound : group) sound.PlaySound(on);
+}
+
+}  // namespace
+
+void KVEngineSoundManager::StartCustom() {
+  if (!engine) engine = Owner()->GetInParent<KVEngine>();
+  for (Group* group : {&combustionSounds, &starterSounds, &combustionStartSounds, &shutDownSounds, &jetWhineSounds,
+                       &nonCombustionSounds}) {
+    for (KVEngineSound& sound : *group) sound.StartCustom();
+  }
+}
+
+void KVEngineSoundManager::UpdateCustom(float volume) {
+  rpmRatio = InverseLerp(0, engine->MaxRPM, engine->CurrentRPM);
+  for (Group* group : {engineAudioOn ? &combustionSounds : &nonCombustionSounds, &jetWhineSounds}) {
+    for (KVEngineSound& sound : *group) sound.UpdateCustom(rpmRatio, volume);
+  }
+}
+
+void KVEngineSoundManager::PlayEngineSounds() {
+  if (engine->aircraft->isPlayer && Fuel() < 0) return;
+  engineAudioOn = true;
+  Switch(combustionSounds, true);
+  Switch(jetWhineSounds, true);
+}
+
+float KVEngineSoundManager::PlayStartSounds() {
+  if (engineAudioOn) return 0;
+  const bool hasFuel = Fuel() > 0;
+  Switch(hasFuel ? starterSounds : nonCombustionSounds, true);
+  return hasFuel ? startupTime : nonCombustionStartupTime;
+}
+
+float KVEngineSoundManager::PlayCombustionStartSounds() {
+  if (Fuel() <= 0) return 0;
+  Switch(combustionStartSounds, true);
+  Switch(jetWhineSounds, true);
+  return combustionStartTime;
+}
+
+float KVEngineSoundManager::PlayShutdownSounds() {
+  if (!engineAudioOn) return 0;
+  engineAudioOn = false;
+  Switch(shutDownSounds, true);
+  StopEngineSounds();
+  return stopTime;
+}
+
+void KVEngineSoundManager::StopEngineSounds() {
+  Switch(combustionSounds, false);
+  Switch(jetWhineSounds, false);
+}
+
+void KVEngineSoundManager::Describe(Fields& fields) {
+  KV_FIELDS(combustionSounds, starterSounds, combustionStartSounds, shutDownSounds, jetWhineSounds, nonCombustionSounds,
+            engine, startupTime, nonCombustionStartupTime, combustionStartTime, stopTime);
+}
+
+float KVEngineSoundManager::Fuel() const { return engine->aircraft->Fuel(); }
+
+}  // namespace kv
