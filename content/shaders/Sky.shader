@@ -4,6 +4,7 @@
 #pragma depthWrite Off
 #include "common.glsl"
 uniform sampler2D _CloudMap = "textures/environment/sky_clouds" sharp;  // R heaps, G their light, B cirrus
+uniform float _Exposure = 1;
 uniform vec4 _SunDisc = vec4(1, 1, 1, 1);
 uniform vec4 _CloudLit = vec4(1, 1, 1, 1);     // a: how much of the sky the heaps hide
 uniform vec4 _CloudShade = vec4(0.6, 0.6, 0.7, 0);  // a: how much the cirrus hides
@@ -38,5 +39,5 @@ void main() {
 
   // Half a step of noise hides the bands of an 8-bit gradient.
   float dither = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
-  fragColor = vec4(color + dither / 255.0, 1.0);
+  fragColor = vec4(color * _Exposure + dither / 255.0, 1.0);
 }

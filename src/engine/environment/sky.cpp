@@ -112,7 +112,8 @@ void Sky::DressDome(Material& dome, float sunHeight, const SkyMood& mood) const 
       InverseLerp(0, 0.1f, clouds.coverage) * Lerp(0.85f, 0.1f, InverseLerp(0.1f, 0.3f, clouds.coverage));
   const float heaps = Clamp01(clouds.coverage * (1 + 1.1f * mood.dust));
   dome.SetColor("_CloudLit", lit.WithAlpha(shown * InverseLerp(0.1f, 0.25f, clouds.coverage)));
-  dome.SetColor("_CloudShade", shade.WithAlpha(shown * cirrus));
+  // The cloud field's shader takes this one too.
+  Shader::SetGlobalVector("_CloudShade", shade.WithAlpha(shown * cirrus).ToVec4());
 
   const auto* animation = Get<SkyAnimation>();
   const float threshold = 1 - heaps * 0.85f - 0.4f * mood.overcast;

@@ -13,8 +13,8 @@ namespace {
 constexpr float kShallowView = 4000;
 /// The cut lies at least this many near planes away, which keeps a followed aircraft in one slice.
 constexpr float kLeastCut = 180;
-/// The slices overlap by a hair, or single pixels would drop out between them.
-constexpr float kOverlap = 1.0005f;
+/// The slices' solids overlap, because large triangles are not clipped exactly enough to meet without a crack.
+constexpr float kOverlap = 1.04f;
 
 bool Touches(const View& view, const Bounds& bounds, float nearPlane, float farPlane) {
   if (bounds.IsEmpty()) return farPlane >= view.camera.farClipPlane;
@@ -56,7 +56,9 @@ void CameraPainter::Paint(const Camera& camera, const Rect& area, float shadowDi
     PaintSlice(view, nearSlice, true);
     PaintSlice(view, farSlice, true);
     PaintSlice(view, farSlice, false);
-    PaintSlice(view, nearSlice, false);
+    // What blends must not be drawn twice, so it stops at the cut, at the depth that the solids have there.
+    const float depthAtCut = nearSlice.lastDepth * (1 - nearPlane / cut) / (1 - nearPlane / nearSlice.farPlane);
+    PaintSlice(view, {nearPlane, cut, 0, depthAtCut}, false);
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthRangef(0, 1);

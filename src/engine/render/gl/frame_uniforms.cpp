@@ -29,6 +29,16 @@ std::array<const Light*, FrameUniforms::kLampCount> NearestLamps(const View& vie
   return nearest;
 }
 
+/// Directional lights other than the sun only add to the ambient light, more so on the side that they face.
+Vec3 FillLight(const Light* sun, Vec3 normal) {
+  Vec3 fill{0};
+  for (const Light* light : Light::Enabled()) {
+    if (light == sun || light->type != Light::Kind::Directional) continue;
+    fill += light->Radiance() * Square(0.5f - 0.5f * Dot(light->Owner()->Forward(), normal));
+  }
+  return fill;
+}
+
 }  // namespace
 
 void FrameUniforms::Capture(const View& view) {
@@ -44,8 +54,8 @@ void FrameUniforms::Capture(const View& view) {
   forwardAndShadowTexel = {view.forward, 0};
   sunDirectionAndFogStart = {sun ? -sun->Owner()->Forward() : kUp, lighting.fogStart};
   sunColorAndFogScale = {sun ? sun->Radiance() : Vec3(0), foggy ? 1 / fogDepth : 0};
-  ambientSkyAndHaze = {lighting.ambientSky, foggy ? lighting.haze : 0};
-  ambientGroundAndHorizonWidth = {lighting.ambientGround, lighting.horizonWidth};
+  ambientSkyAndHaze = {lighting.ambientSky + FillLight(sun, kUp), foggy ? lighting.haze : 0};
+  ambientGroundAndHorizonWidth = {lighting.ambientGround + FillLight(sun, kDown), lighting.horizonWidth};
   zenithAndFarPlane = {lighting.zenith, camera.farClipPlane};
   horizon = {lighting.horizon, 0};
   sunwardAndPixelSize = {lighting.sunward, camera.orthographic ? view.pixelSize : 0};
