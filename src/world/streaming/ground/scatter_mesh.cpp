@@ -36,7 +36,7 @@ void AddFace(MeshData& mesh, std::initializer_list<Corner> corners) {
 void AddTree(MeshData& mesh, const ScatterItem& tree, float ground) {
   const auto first = static_cast<uint32_t>(mesh.positions.size());
   const bool mirrored = tree.heading > 90;
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     mesh.positions.emplace_back(tree.position.x, ground + tree.size.y * 0.46f, tree.position.y);
     mesh.normals.emplace_back((corner.x - 0.5f) * tree.size.x, (0.5f - corner.y) * tree.size.y, 0);
     mesh.uvs.emplace_back((static_cast<float>(tree.shape) + (mirrored ? 1 - corner.x : corner.x)) / kTreePictures,

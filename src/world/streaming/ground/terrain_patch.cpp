@@ -55,7 +55,7 @@ class TerrainPatch::Builder {
   void AddSkirt(Point from, Point to) {
     if (!(from.x == to.x && from.x % kCells == 0) && !(from.y == to.y && from.y % kCells == 0)) return;
     const auto low = static_cast<uint32_t>(mesh_.positions.size());
-    for (const Point point : {from, to}) {
+    for (const Point& point : {from, to}) {
       const Vec3 top = patch_.PositionOf(point);
       mesh_.positions.push_back(top + kDown * (1 + 3 * errorAngle_ * Distance(top, eye_)));
     }
@@ -110,7 +110,7 @@ void TerrainPatch::Measure(Point point, Point half, const std::array<Point, 4>& 
   float error =
       std::max(std::abs(heights_[index] - between) * importance, kFlatError * 2 * cellSize_ * Length(Vec2(half)));
   float radius = 0;
-  for (const Point offset : children) {
+  for (const Point& offset : children) {
     const Point child = point + offset;
     if (child == point || std::min(child.x, child.y) < 0 || std::max(child.x, child.y) > kCells) continue;
     error = std::max(error, errors_[IndexOf(child)]);
