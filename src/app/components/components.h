@@ -1,0 +1,31 @@
+#pragma once
+
+// The list of the component types that content may name, one file for each subsystem.
+
+#include "engine/scene/component_type.h"
+
+namespace kv {
+
+void RegisterFrameworkComponents();
+void RegisterAircraftComponents();
+void RegisterSessionComponents();
+void RegisterHudComponents();
+void RegisterWorldComponents();
+void RegisterMissionComponents();
+void RegisterMenuComponents();
+void RegisterMultiplayerComponents();
+void RegisterServiceComponents();
+
+inline void RegisterGameComponents() {
+  RegisterFrameworkComponents();
+  RegisterAircraftComponents();
+  RegisterSessionComponents();
+  RegisterHudComponents();
+  RegisterWorldComponents();
+  RegisterMissionComponents();
+  RegisterMenuComponents();
+  RegisterMultiplayerComponents();
+  RegisterServiceComponents();
+}
+
+}  // namespace kv

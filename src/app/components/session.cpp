@@ -1,0 +1,7 @@
+#include "app/components/components.h"
+
+namespace kv {
+
+void RegisterSessionComponents() {}
+
+}  // namespace kv
