@@ -177,6 +177,7 @@ class GameManager : public Component {
   void UpdateClocks();
   void UpdateGameSFX();
   void SetAircraftVolumes(float level);
+  void FadeAircraftSound(int direction, float floor, float ceiling, float speed);
   static void MergePendingFlightHours();
 
   static inline Vec3 worldOffset;

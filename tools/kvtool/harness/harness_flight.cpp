@@ -1,0 +1,86 @@
+// The harness in a flight: starting one, holding the controls and reading the state.
+
+#include "aircraft/kv_aircraft.h"
+#include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "kvtool/harness/harness.h"
+#include "session/camera/kv_camera_manager.h"
+#include "session/game_manager.h"
+
+namespace kv::tool {
+namespace {
+
+/// Pushes a pad's stick or trigger so that the game reads `value`.
+void PushPad(const char* control, float value) {
+  value = Clamp(value, -1, 1);
+  Input::Feed(PadEvent{control, value == 0 ? 0 : Sign(value) * Lerp(PadEvent::kDeadZone, 1, std::abs(value))});
+}
+
+void AddAircraftState(const KVAircraft& aircraft, Data& state) {
+  const KVInstrumentsManager& instruments = *aircraft.instrumentsManager;
+  const auto& gears = instruments.GetLandingGears();
+  state["position"] = GameManager::AircraftPosition();
+  state["velocity"] = aircraft.aircraftRigidBody->Velocity();
+  state["speed"] = instruments.GetAirspeedMS();
+  state["height"] = instruments.GetAltitudeMeters(true);
+  state["heading"] = instruments.GetHeadingDegrees();
+  state["pitch"] = -DeltaAngle(0, aircraft.Owner()->Angles().x);
+  state["bank"] = instruments.GetBankDegreesSigned();
+  state["on_ground"] = instruments.IsOnGround();
+  state["destroyed"] = aircraft.destroyed;
+  state["stalling"] = instruments.GetAirplaneStalling();
+  state["gear"] = gears.empty() ? Data() : Data(EnumName(gears.front()->gearState));
+  state["flaps"] = instruments.GetFlapPosition();
+  state["fuel"] = aircraft.Fuel();
+  state["rpm"] = instruments.GetEngineRPM();
+}
+
+}  // namespace
+
+KVAircraft* Harness::Aircraft() {
+  KVAircraft* aircraft = GameManager::instance ? GameManager::instance->aircraft.Get() : nullptr;
+  return aircraft && aircraft->instrumentsManager ? aircraft : nullptr;
+}
+
+void Harness::StartFlight(const FlightChoice& choice) {
+  Preferences::SetString("GAME_MODE", choice.mission.empty() ? "FREEFLIGHT" : "MISSION");
+  Preferences::SetString("MISSION_SELECTED_PREFAB", choice.mission);
+  Preferences::SetString(choice.mission.empty() ? "MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED" : "MISSION_AIRCRAFT", choice.aircraft);
+  Preferences::SetInt("MENU_FREE_FLIGHT_LAST_LIVERY_OF_" + choice.aircraft, choice.livery);
+  Preferences::SetString("FREEFLIGHT_CITY", choice.city);
+  Preferences::SetString("FREEFLIGHT_AIRPORT", choice.airport);
+  Preferences::SetString("DESIRED_SPAWNPOINT", choice.spawn);
+  Load("GameScene");
+  UntilFlight();
+}
+
+void Harness::UntilFlight(double limit) {
+  const auto isFlying = [] { return Aircraft() && GameManager::instance->SceneLoadCompleted(); };
+  if (!RunUntil(isFlying, limit)) throw HarnessError("the flight did not start");
+}
+
+void Harness::ApplyControls() {
+  const auto& [elevator, aileron, rudder, throttle, trim, brake] = controls;
+  // Only changes are sent, which leaves the pad to a script that holds no controls.
+  if (elevator != applied_.elevator) PushPad("lefty", -elevator.value_or(0));
+  if (aileron != applied_.aileron) PushPad("leftx", aileron.value_or(0));
+  if (rudder != applied_.rudder) {
+    PushPad("righttrigger", std::max(rudder.value_or(0), 0.0f));
+    PushPad("lefttrigger", std::max(-rudder.value_or(0), 0.0f));
+  }
+  if (brake != applied_.brake) PushPad("a", brake >= 0.5f ? 1 : 0);
+  applied_ = controls;
+}
+
+Data Harness::State() const {
+  Data state = Data::Map({{"scene", Scene::Name()}, {"paused", Time::Scale() == 0}, {"errors", Errors()}});
+  const KVAircraft* aircraft = Aircraft();
+  if (!aircraft) return state;
+  AddAircraftState(*aircraft, state);
+  const KVCameraManager& rig = *GameManager::instance->cameraManager;
+  state["camera"] = rig.GetCameraActive() < 0 ? Data() : Data(rig.GetCameraNames()[rig.GetCameraActive()]);
+  return state;
+}
+
+}  // namespace kv::tool
