@@ -75,7 +75,7 @@ void KVCameraManager::DisableCameraController() {
 
 float KVCameraManager::GetAllMeshSizeMagnitude(Object* obj) {
   Bounds bounds;
-  for (MeshRenderer* renderer : obj->Root()->GetAllInChildren<MeshRenderer>()) bounds.Include(renderer->WorldBounds());
+  for (MeshRenderer* renderer : obj->Root()->GetAllInChildren<MeshRenderer>()) bounds.Include(renderer->SceneBounds());
   const Vec3 size = bounds.Size();
   return std::max({size.x, size.y, size.z}) / 2;
 }

@@ -30,7 +30,7 @@ void AddAircraftState(const KVAircraft& aircraft, Data& state) {
   state["on_ground"] = instruments.IsOnGround();
   state["destroyed"] = aircraft.destroyed;
   state["stalling"] = instruments.GetAirplaneStalling();
-  state["gear"] = gears.empty() ? Data() : Data(EnumName(gears.front()->gearState));
+  state["gear"] = gears.empty() ? Data() : Data(EnumName(gears.front()->landingGearState));
   state["flaps"] = instruments.GetFlapPosition();
   state["fuel"] = aircraft.Fuel();
   state["rpm"] = instruments.GetEngineRPM();
