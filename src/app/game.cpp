@@ -8,6 +8,9 @@
 #include "app/components/components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
+#include "engine/effects/effect_components.h"
+#include "engine/environment/sky.h"
+#include "engine/ui/ui_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/platform/application.h"
@@ -39,7 +42,10 @@ Game::Game(const GameOptions& options) : Engine(WithDataFolder(options.engine)) 
   Add<InputSystem>();
   Add<PhysicsSystem>();
   Add<RenderSystem>();
+  Add<UiSystem>();
   Add<AudioSystem>(options.headless ? AudioMode::Silent : AudioMode::Device);
+  RegisterEffectComponents();
+  RegisterEnvironmentComponents();
   RegisterGameComponents();
 }
 

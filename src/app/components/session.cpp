@@ -1,7 +1,10 @@
 #include "app/components/components.h"
+#include "session/game_manager.h"
 
 namespace kv {
 
-void RegisterSessionComponents() {}
+void RegisterSessionComponents() {
+  RegisterComponents<GameManager>();
+}
 
 }  // namespace kv

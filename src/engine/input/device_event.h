@@ -37,6 +37,9 @@ struct MouseWheelEvent {
 
 /// A pad that sends a control without having been connected is connected by it.
 struct PadEvent {
+  /// A stick or trigger moved less than this reads as at rest.
+  static constexpr float kDeadZone = 0.12f;
+
   std::string control;  ///< SDL's name: "a", "start", "dpup", "leftx", "righttrigger"
   float value = 0;      ///< buttons 0 or 1, triggers 0 to 1, sticks -1 to 1 with down and right positive
   int pad = 0;

@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-constexpr float kDeadZone = 0.12f;
+constexpr float kDeadZone = PadEvent::kDeadZone;
 // Two thresholds, so that a stick resting near one doesn't chatter.
 constexpr float kPressThreshold = 0.6f;
 constexpr float kReleaseThreshold = 0.4f;

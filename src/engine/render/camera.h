@@ -12,6 +12,8 @@ class Camera : public Component {
  public:
   /// What is wiped before it draws.
   enum class Clear { Color, Depth, Nothing };
+  /// A scene's cameras are there before anything is created that looks for one.
+  static constexpr int kOrder = -1000;
   static constexpr std::string_view kMainTag = "MainCamera";
 
   /// The enabled camera whose object is tagged "MainCamera", or null.

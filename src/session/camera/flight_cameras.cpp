@@ -22,7 +22,7 @@ float FollowPitch(const KVAircraft& aircraft) {
   return std::max(std::abs(DeltaAngle(0, aircraft.Owner()->Angles().x + aircraft.airplane_model->Angles().x)), kLeast);
 }
 
-KVCameraSettings View(std::string name, LayerMask layers) {
+KVCameraSettings PlainView(std::string name, LayerMask layers) {
   return {.cameraName = std::move(name),
           .fieldOfView = kUsualFieldOfView,
           .nearClipPlane = 1,
@@ -31,14 +31,14 @@ KVCameraSettings View(std::string name, LayerMask layers) {
 }
 
 KVCameraSettings TargetView(std::string name, LayerMask layers, Object* target, float size) {
-  KVCameraSettings view = View(std::move(name), layers);
+  KVCameraSettings view = PlainView(std::move(name), layers);
   view.target = target;
   view.targetSize = size;
   return view;
 }
 
 KVCameraSettings PilotView(std::string name, LayerMask layers, Object* seat) {
-  KVCameraSettings view = View(std::move(name), layers);
+  KVCameraSettings view = PlainView(std::move(name), layers);
   view.parent = seat;
   view.allowMouseLook = true;
   view.maxVerticalRotation = view.maxHorizontalRotation = 80;
@@ -75,7 +75,7 @@ void GameManager::AddCameras() {
 
   for (const KVAircraftCamera* mount : mounts) {
     if (mount->isCockpit) continue;
-    KVCameraSettings fixed = View(mount->cameraName, airplaneCameraLayerMask);
+    KVCameraSettings fixed = PlainView(mount->cameraName, airplaneCameraLayerMask);
     fixed.parent = mount->Owner();
     fixed.fieldOfView = mount->cameraFOV;
     cameraManager->AddCamera(fixed);

@@ -1,5 +1,6 @@
 #include "kvtool/harness/drive.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/core/fields.h"
