@@ -28,7 +28,7 @@ void GameManager::Describe(Fields& fields) {
 void GameManager::OnFixedStep() {
   if (!sessionStarted_) return;
   aircraft->FixedUpdateCustom();
-  Shader::SetGlobal("_FadeAltitudeForShader", Clamp01(aircraft->instrumentsManager->GetAltitudeMeters(true) / kFadeAltitude));
+  Shader::SetGlobalFloat("_FadeAltitudeForShader", Clamp01(aircraft->instrumentsManager->GetAltitudeMeters(true) / kFadeAltitude));
 }
 
 void GameManager::OnUpdate() {

@@ -87,7 +87,8 @@ void GameManager::AddCameras() {
   tower.nearClipPlane = 2;
   cameraManager->AddCamera(tower);
 
-  KVCameraSettings cinematic = TargetView("Cinematic", airplaneCameraLayerMask, aircraft->cockpit->pivot, size);
+  Object* pivot = aircraft->cockpit->Owner()->Find("pivot");
+  KVCameraSettings cinematic = TargetView("Cinematic", airplaneCameraLayerMask, pivot ? pivot : center, size);
   cinematic.cameraType = KVCameraType::CINEMATIC;
   cinematic.followTarget = true;
   static_cast<KVCameraCinematic*>(cameraManager->AddCamera(cinematic))->alternateTarget = center;
