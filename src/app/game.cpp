@@ -10,7 +10,6 @@
 #include "engine/core/files.h"
 #include "engine/effects/effect_components.h"
 #include "engine/environment/sky.h"
-#include "engine/ui/ui_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/platform/application.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 
 namespace kv {
 namespace {

@@ -33,7 +33,8 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
   app.add_option("--data", options.engine.dataFolder, "The folder of the baked data")->type_name("DIR");
   app.add_option("--server", online.server, "The server for rooms and scores")
       ->type_name("HOST[:PORT]")
-      ->check([](const std::string& text) { return ServerAddress::Parse(text) ? "" : "give it like example.org:47810"; });
+      ->check(
+          [](const std::string& text) { return ServerAddress::Parse(text) ? "" : "give it like example.org:47810"; });
   app.add_option("--server-certificate", online.serverCertificate, "A self-signed certificate of the server to trust")
       ->type_name("FILE");
   app.add_option("--content-server", online.contentServer, "The static host of our own ads")->type_name("URL");

@@ -28,7 +28,8 @@ void GameManager::Describe(Fields& fields) {
 void GameManager::OnFixedStep() {
   if (!sessionStarted_) return;
   aircraft->FixedUpdateCustom();
-  Shader::SetGlobalFloat("_FadeAltitudeForShader", Clamp01(aircraft->instrumentsManager->GetAltitudeMeters(true) / kFadeAltitude));
+  Shader::SetGlobalFloat("_FadeAltitudeForShader",
+                         Clamp01(aircraft->instrumentsManager->GetAltitudeMeters(true) / kFadeAltitude));
 }
 
 void GameManager::OnUpdate() {
@@ -67,7 +68,8 @@ void GameManager::UpdateClocks() {
 
 void GameManager::UpdateGameSFX() {
   if (airplaneSFXupdateState == 0) return;
-  const float level = airplaneSFXelapsed + airplaneSFXspeed * Time::Delta() * static_cast<float>(airplaneSFXupdateState);
+  const float level =
+      airplaneSFXelapsed + airplaneSFXspeed * Time::Delta() * static_cast<float>(airplaneSFXupdateState);
   airplaneSFXelapsed = Clamp(level, airplaneSFXmin, airplaneSFXmax);
   if (airplaneSFXelapsed != level) airplaneSFXupdateState = 0;
   SetAircraftVolumes(airplaneSFXelapsed);

@@ -53,7 +53,8 @@ void GameManager::PlaceOnSpawnPoint() {
 
   const Quat rotation = Euler(aircraft->groundAngle.x, point->Angles().y, aircraft->groundAngle.z);
   const Vec3 rest = aircraft->groundPosition;
-  AircraftTransform->SetPose(point->Position() + kUp * (rest.y + kSpawnClearance) - rotation * kForward * rest.z, rotation);
+  AircraftTransform->SetPose(point->Position() + kUp * (rest.y + kSpawnClearance) - rotation * kForward * rest.z,
+                             rotation);
 }
 
 }  // namespace kv

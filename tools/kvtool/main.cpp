@@ -24,7 +24,8 @@ void AddCommand(CLI::App& app, const Command& command, Command::Arguments& argum
   for (const Command::Option& option : command.options) {
     std::string& value = arguments[option.name] = option.fallback;
     if (option.kind == Kind::Flag) {
-      subcommand->add_flag_callback(option.name, [&value] { value = "true"; }, option.help);
+      subcommand->add_flag_callback(
+          option.name, [&value] { value = "true"; }, option.help);
     } else {
       subcommand->add_option(option.name, value, option.help)->required(option.kind == Kind::Required);
     }
@@ -35,7 +36,8 @@ void AddDrive(CLI::App& app, HarnessOptions& options) {
   CLI::App* drive = app.add_subcommand("drive", "The game under remote control: one JSON request a line");
   AddGameOptions(*drive, options.game);
   drive->add_option("--seed", options.game.engine.seed, "The seed of the game's randomness");
-  drive->add_option("--fps", options.framesPerSecond, "Frames in a second of the virtual clock")->check(CLI::Range(1, 1000));
+  drive->add_option("--fps", options.framesPerSecond, "Frames in a second of the virtual clock")
+      ->check(CLI::Range(1, 1000));
   drive->add_flag("--realtime", options.realtime, "Pace the clock, for play against a server");
 }
 
@@ -58,9 +60,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace kv::tool
 
-int main(int argc, char** argv) try {
-  return kv::tool::Main(argc, argv);
-} catch (const std::exception& failure) {
+int main(int argc, char** argv) try { return kv::tool::Main(argc, argv); } catch (const std::exception& failure) {
   kv::Log::Write(kv::LogLevel::Error, failure.what());
   return 1;
 }

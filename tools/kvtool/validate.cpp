@@ -50,7 +50,8 @@ bool ValidateShare(const std::string& dataFolder, int share) {
   int count = 0;
   const auto isMine = [&] { return count++ % kShares == share; };
   for (const std::string& scene : Scene::Names()) {
-    if (isMine() && !Resources::Store().Contains("scenes/" + scene)) LogError("project.json: there is no scene {}", scene);
+    if (isMine() && !Resources::Store().Contains("scenes/" + scene))
+      LogError("project.json: there is no scene {}", scene);
   }
   for (const std::string& file : Resources::Store().Files()) {
     if (isMine()) ValidateFile(Resources::Store(), file);

@@ -3,8 +3,6 @@
 
 namespace kv {
 
-void RegisterSessionComponents() {
-  RegisterComponents<GameManager>();
-}
+void RegisterSessionComponents() { RegisterComponents<GameManager>(); }
 
 }  // namespace kv

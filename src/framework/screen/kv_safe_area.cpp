@@ -29,7 +29,8 @@ void KVSafeArea::OnUpdate() {
   if (KVTools::IsMobilePlatform()) {
     if (Screen::Orientation() == lastOrientation) return;
     RememberScreen();
-    isLandscape = lastOrientation == ScreenOrientation::LandscapeLeft || lastOrientation == ScreenOrientation::LandscapeRight;
+    isLandscape =
+        lastOrientation == ScreenOrientation::LandscapeLeft || lastOrientation == ScreenOrientation::LandscapeRight;
     onOrientationChange.Raise();
   } else if (Screen::Size() != lastResolution) {
     RememberScreen();
@@ -90,7 +91,8 @@ void KVCanvasResizer::Ads_OnBannerHeightChanged(float bannerHeight) {
   bannerHeight_ = bannerHeight;
   appliedScale_ = myCanvas->ScaleFactor();
   RectTransform* content = FirstChildRect(myCanvas->Owner());
-  if (content && receiveAdsBannerHeight && !myCanvas->IsInWorld()) content->SetOffsetMax({0, -bannerHeight / appliedScale_});
+  if (content && receiveAdsBannerHeight && !myCanvas->IsInWorld())
+    content->SetOffsetMax({0, -bannerHeight / appliedScale_});
 }
 
 void KVCanvasResizer::OpenURL(std::string_view url) { UrlOpener::Open(url); }

@@ -64,7 +64,8 @@ void KVCamera::UpdateSettings(const KVCameraSettings& newSettings) {
 void KVCamera::TakeSharedRig() {
   if (camera_target_pivot) return;
   camera_target_center = Scene::FindObject("camera_target_center");
-  if (!camera_target_center) Object::Create("camera_target_pivot", camera_target_center = Object::Create("camera_target_center"));
+  if (!camera_target_center)
+    Object::Create("camera_target_pivot", camera_target_center = Object::Create("camera_target_center"));
   camera_target_pivot = camera_target_center->Child(0);
 }
 
@@ -103,7 +104,8 @@ void KVCamera::Orbit() {
   pivot.SetLocalPosition(pivot.LocalRotation() * kForward * -distance);
   camera_target_center->SetPosition(settings.target->Position());
   TurnCenter();
-  if (Physics::Raycast(pivot.Position() + kUp * kGuardHeight, kDown, kGuardHeight + kGuardClearance, settings.groundLayer)) {
+  if (Physics::Raycast(pivot.Position() + kUp * kGuardHeight, kDown, kGuardHeight + kGuardClearance,
+                       settings.groundLayer)) {
     if (vertical_angle == previous_vertical_angle) previous_vertical_angle += 1;
     vertical_angle = previous_vertical_angle;
     TurnCenter();
@@ -115,7 +117,8 @@ void KVCamera::Orbit() {
 
 void KVCamera::TurnCenter() const {
   const Vec3 target = settings.target->Angles();
-  camera_target_center->SetAngles({vertical_angle + (settings.fixedHorizonRotation ? target.x : 0), horizontal_angle + target.y, 0});
+  camera_target_center->SetAngles(
+      {vertical_angle + (settings.fixedHorizonRotation ? target.x : 0), horizontal_angle + target.y, 0});
 }
 
 void KVCamera::UserLook() {

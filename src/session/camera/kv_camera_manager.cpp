@@ -19,7 +19,8 @@ void PlaceTower(const KVCameraSettings& settings) {
   const Vec3 target = settings.target->Position();
   Object* eye = settings.camera->Owner();
   const auto ground = Physics::Raycast(target + settings.target->Rotation() * kAhead, kDown, target.y + 1000);
-  eye->SetPosition(ground ? Horizontal(eye->Position()) + kUp * (ground->point.y + kTowerHeight) : target - kUp * kTowerHeight);
+  eye->SetPosition(ground ? Horizontal(eye->Position()) + kUp * (ground->point.y + kTowerHeight)
+                          : target - kUp * kTowerHeight);
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ KVCamera* KVCameraManager::AddCamera(KVCameraSettings settings) {
   if (settings.targetSize <= 0 && settings.target) settings.targetSize = GetAllMeshSizeMagnitude(settings.target);
   if (settings.cameraName == kTower) settings.targetSize *= kTowerSizeFactor;
 
-  KVCamera* view = settings.cameraType == KVCameraType::CINEMATIC ? Owner()->Add<KVCameraCinematic>() : Owner()->Add<KVCamera>();
+  KVCamera* view =
+      settings.cameraType == KVCameraType::CINEMATIC ? Owner()->Add<KVCameraCinematic>() : Owner()->Add<KVCamera>();
   view->ResetView(settings);
   view->inputManager = inputManager;
   view->SetEnabled(false);

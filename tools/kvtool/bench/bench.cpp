@@ -50,7 +50,9 @@ void BenchReport::Add(const std::string& name, double value, const std::string& 
       {{"name", name}, {"value", std::round(value * 100) / 100}, {"unit", unit}, {"target", target}, {"met", met}}));
 }
 
-bool RegisterBench(const std::string& name, void (*bench)(BenchReport&)) { return Benches().emplace(name, bench).second; }
+bool RegisterBench(const std::string& name, void (*bench)(BenchReport&)) {
+  return Benches().emplace(name, bench).second;
+}
 
 double SecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();

@@ -160,10 +160,10 @@ Data Resize(Harness& harness, const Data& request) {
 }
 
 const std::map<std::string, Data (*)(Harness&, const Data&)> kRequests{
-    {"pref", Preference}, {"load", Load},   {"run", Run},       {"until", Until},
-    {"ui", ListWidgets},  {"tap", Tap},     {"slide", Slide},   {"touch", Touch},
-    {"key", Key},         {"pad", Pad},     {"tilt", Tilt},     {"controls", HoldControls},
-    {"state", State},     {"shot", Shot},   {"record", Record}, {"resize", Resize}};
+    {"pref", Preference}, {"load", Load}, {"run", Run},       {"until", Until},
+    {"ui", ListWidgets},  {"tap", Tap},   {"slide", Slide},   {"touch", Touch},
+    {"key", Key},         {"pad", Pad},   {"tilt", Tilt},     {"controls", HoldControls},
+    {"state", State},     {"shot", Shot}, {"record", Record}, {"resize", Resize}};
 
 Data Failure(std::string_view reason) { return Data::Map({{"ok", false}, {"error", reason}}); }
 

@@ -107,7 +107,8 @@ void Harness::Drag(Vec2 from, Vec2 to, double seconds) {
   Frame();
   const int moves = RoundToInt(static_cast<float>(seconds) / FrameSeconds());
   for (int move = 1; move <= moves; ++move) {
-    Input::Feed(TouchEvent{kTapFinger, Phase::Move, Lerp(from, to, static_cast<float>(move) / static_cast<float>(moves))});
+    Input::Feed(
+        TouchEvent{kTapFinger, Phase::Move, Lerp(from, to, static_cast<float>(move) / static_cast<float>(moves))});
     Frame();
   }
   Input::Feed(TouchEvent{kTapFinger, Phase::Up, to});
@@ -131,7 +132,8 @@ void Harness::Thumb::Hold(const Slider* slider, std::optional<float> value) {
   }
   const Vec2 target = slider->ScreenPointOf(*value);
   // A touch meant for a covered slider would press whatever covers it.
-  if (const Object* hit = down ? nullptr : Ui::ObjectAt(target); !down && !(hit && hit->IsWithin(slider->Owner()))) return;
+  if (const Object* hit = down ? nullptr : Ui::ObjectAt(target); !down && !(hit && hit->IsWithin(slider->Owner())))
+    return;
   point = FromTop(target);
   Input::Feed(TouchEvent{finger, std::exchange(down, true) ? Phase::Move : Phase::Down, point});
 }

@@ -46,7 +46,8 @@ KVAircraft* Harness::Aircraft() {
 void Harness::StartFlight(const FlightChoice& choice) {
   Preferences::SetString("GAME_MODE", choice.mission.empty() ? "FREEFLIGHT" : "MISSION");
   Preferences::SetString("MISSION_SELECTED_PREFAB", choice.mission);
-  Preferences::SetString(choice.mission.empty() ? "MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED" : "MISSION_AIRCRAFT", choice.aircraft);
+  Preferences::SetString(choice.mission.empty() ? "MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED" : "MISSION_AIRCRAFT",
+                         choice.aircraft);
   Preferences::SetInt("MENU_FREE_FLIGHT_LAST_LIVERY_OF_" + choice.aircraft, choice.livery);
   Preferences::SetString("FREEFLIGHT_CITY", choice.city);
   Preferences::SetString("FREEFLIGHT_AIRPORT", choice.airport);
