@@ -42,8 +42,8 @@ struct ActionDefinition {
   SideDefinition negative;
 
   void Describe(Fields& fields) {
-    KV_REQUIRED(name, title, positive);
-    KV_FIELDS(kind, riseRate, returnRate, negative);
+    KV_REQUIRED(name, title);
+    KV_FIELDS(kind, riseRate, returnRate, positive, negative);
   }
 };
 

@@ -14,7 +14,7 @@ static_assert(Control::kPadAxisCount == SDL_CONTROLLER_AXIS_MAX);
 constexpr int kFirstAxis = Control::kKeyCount + Control::kPadButtonCount;
 
 constexpr std::array kButtonTitles = {"A",         "B",          "X",           "Y",           "Back",
-                                      "Guide",     "Start",      "Left click",  "Right click", "Left bumper",
+                                      "Guide",     "Start",      "Left stick press",  "Right stick press", "Left bumper",
                                       "Right bumper", "D-pad up", "D-pad down", "D-pad left",  "D-pad right"};
 
 constexpr std::array<const char*, 2 * Control::kPadAxisCount> kAxisTitles = {
