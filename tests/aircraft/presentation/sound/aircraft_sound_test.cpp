@@ -23,7 +23,8 @@ class AircraftSoundTest : public testing::Test {
   AircraftSoundTest() {
     engine.Add<PhysicsSystem>();
     engine.Add<AudioSystem>();
-    RegisterComponents<KVAircraft, KVInputManager, KVFuelManager, KVEngine, KVAircraftSoundManager, KVEngineSoundManager>();
+    RegisterComponents<KVAircraft, KVInputManager, KVFuelManager, KVEngine, KVAircraftSoundManager,
+                       KVEngineSoundManager>();
     KVAircraftSoundManager::isInsideCockpit = false;
   }
 
@@ -63,8 +64,9 @@ class AircraftSoundTest : public testing::Test {
 
 TEST_F(AircraftSoundTest, EveryKindLoadsRisesInPitchWithRpmAndChangesInTheCockpit) {
   const ErrorLog log;
-  const std::pair<const char*, const char*> kinds[] = {{"piston", "light"}, {"radial", "light"},    {"turboprop", "light"},
-                                                       {"jet", "airliner"}, {"fighter", "fighter"}, {"rotor", "helicopter"}};
+  const std::pair<const char*, const char*> kinds[] = {{"piston", "light"},    {"radial", "light"},
+                                                       {"turboprop", "light"}, {"jet", "airliner"},
+                                                       {"fighter", "fighter"}, {"rotor", "helicopter"}};
   for (const auto& [engineKind, airframeKind] : kinds) {
     SCOPED_TRACE(engineKind);
     Start(engineKind, airframeKind);
@@ -105,12 +107,13 @@ TEST_F(AircraftSoundTest, AnEngineStopsAndStartsInStagesButNotWithoutFuel) {
 
 TEST_F(AircraftSoundTest, WarningsLastAsLongAsTheirCauseAndEventsAreNotRestarted) {
   Start("piston");
+  std::vector<bool> reports;
+  aircraft->instrumentsManager->overspeedWarning.SubscribeForever([&](bool on) { reports.push_back(on); });
   airframe->PlayStallWarning(true);
   EXPECT_THAT(Heard(airframe, 151), UnorderedElementsAre("Wind", "Stall", "Overspeed"));
-  EXPECT_TRUE(aircraft->instrumentsManager->currentOverspeedWarning);
   airframe->PlayStallWarning(false);
   EXPECT_THAT(Heard(airframe, 149), ElementsAre("Wind"));
-  EXPECT_FALSE(aircraft->instrumentsManager->currentOverspeedWarning);
+  EXPECT_THAT(reports, ElementsAre(true, false));
 
   airframe->PlayGearDownSound(0);
   engine.Run(1);
@@ -135,7 +138,8 @@ TEST_F(AircraftSoundTest, WithoutCurvesVolumeAndPitchFollowALine) {
   sound.maximumRate = 2;
   sound.maximumSpeed = 120;
   // The lowest speed of the line, the airspeed, and the volume and pitch expected.
-  const float cases[][4] = {{20, 0, 0, 0}, {20, 10, 0.1f, 0.5f}, {20, 70, 0.35f, 1.5f}, {20, 500, 0.5f, 2}, {0, 0, 0, 1}};
+  const float cases[][4] = {
+      {20, 0, 0, 0}, {20, 10, 0.1f, 0.5f}, {20, 70, 0.35f, 1.5f}, {20, 500, 0.5f, 2}, {0, 0, 0, 1}};
   for (const auto& [lowest, knots, volume, pitch] : cases) {
     sound.minimumSpeed = lowest;
     sound.FollowAirspeed(knots, 0.5f);
