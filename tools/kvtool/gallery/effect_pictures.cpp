@@ -1,12 +1,27 @@
-#include "kvtool/effects/effect_stage.h"
-
 #include "aircraft/presentation/kv_particles_controller.h"
+#include "app/game.h"
 #include "engine/environment/sky.h"
-#include "engine/scene/engine.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/template.h"
+#include "kvtool/gallery/gallery.h"
 
 namespace kv::tool {
 namespace {
+
+/// How one effect template is shown on a plain stand-in for an aircraft ten metres long.
+struct EffectShot {
+  /// Below "effects/".
+  std::string_view effect;
+  bool looping = true;
+  float speed = 0;    ///< of the stand-in, m/s
+  float height = 0;   ///< of the stand-in, m
+  float seconds = 1;  ///< from the first play to the picture
+  /// From the stand-in.
+  Vec3 camera;
+  /// Where on the stand-in it plays.
+  Vec3 mount;
+  float hour = 15;
+};
 
 constexpr float kFrame = 1.0f / 60;  // s
 constexpr Vec3 kWheel{1.2f, -1, 0};
@@ -50,10 +65,7 @@ const EffectShot kShots[] = {
     {"landing_spot", true, 0, 2, 0.2f, {4, 6, -24}, {0, 0, 1}, 23},
 };
 
-}  // namespace
-
-std::span<const EffectShot> EffectShots() { return kShots; }
-
+/// Plays the effect until the moment of its picture, and returns the stage that it stands on.
 Object* StageEffect(const EffectShot& shot) {
   Object* stage = Instantiate("effects/stage");
   Sky::Current()->cycle.hour = shot.hour;
@@ -80,4 +92,20 @@ Object* StageEffect(const EffectShot& shot) {
   return stage;
 }
 
+void PictureEffects(const Album& album) {
+  Game game({.headless = true, .engine = {.today = Date{2026, 6, 15}}, .online = {.localRoomPort = 0}});
+  int number = 0;
+  for (const EffectShot& shot : kShots) {
+    Object* stage = StageEffect(shot);
+    game.Draw();
+    album.Add(fmt::format("effects/{:02}_{}", ++number, shot.effect), Graphics::ReadScreen());
+    DestroyNow(stage);
+  }
+}
+
+void ListEffects(Sittings& sittings) { sittings.push_back({"effects", PictureEffects}); }
+
+KV_GALLERY(ListEffects);
+
+}  // namespace
 }  // namespace kv::tool
