@@ -16,7 +16,7 @@ class Cells final : public btConcaveShape {
  public:
   Cells(std::shared_ptr<const HeightfieldData> data, int surface, Vec3 scale)
       : data_(std::move(data)), surface_(data_->surfaces.empty() ? -1 : surface), scale_(ToBullet(scale)) {
-    m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+    m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;  // Bullet takes its "custom" type for a distance field.
     const Bounds bounds = data_->ComputeBounds();
     low = ToBullet(bounds.min) * scale_;
     high = ToBullet(bounds.max) * scale_;

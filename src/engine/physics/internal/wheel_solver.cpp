@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kStep = Time::kFixedStep;
 constexpr int kIterations = 8;
+/// Slower than this, in m/s, a tyre doesn't slip sideways at all.
+constexpr double kStickingSpeed = 0.3;
 /// Cosine of the largest angle between a leg and the ground's normal at which the wheel still carries.
 constexpr double kLeastUpright = 0.5;
 
@@ -94,7 +96,8 @@ void WheelSolver::Relax(btRigidBody& body, Patch& patch) {
   const double load = patch.up.impulse;
   const double grip = wheel.grip * load;
 
-  const double cornering = balance(patch.side, 0, wheel.corneringStiffness * load / (patch.rollingSpeed + 1e-6));
+  const double cornering =
+      balance(patch.side, 0, wheel.corneringStiffness * load / std::max(patch.rollingSpeed - kStickingSpeed, 1e-6));
   SetImpulse(body, patch.side, std::clamp(cornering, -grip, grip));
 
   const double drive = wheel.motorTorque / wheel.radius * kStep;
