@@ -26,11 +26,11 @@ void main() {
   float size = abs(aPosition.x) * 1.65;
 
   // A cloud dissolves as the eye enters it, and before its cell is switched off or the fog has swallowed it.
-  float fog = KvFogAmount(metres * 0.72);
+  float fog = KvFogAmount(metres * 0.8);
   float alpha = smoothstep(0.45, 1.15, metres / size) * smoothstep(1.0, 0.72, metres / _FadeDistance);
   alpha *= min(_ClearColor.a * 1.11, 1.0) * (1.0 - fog * fog) * mix(1.0, 0.8, _Heaviness);
   vec2 corner = sign(aPosition.xy);
-  float tallness = 0.625 + 0.25 * away.y * away.y;
+  float tallness = mix(0.42 + 0.22 * fract(aNormal.z), 0.9, away.y * away.y);
   vec3 point = centre + (right * corner.x + up * (corner.y * tallness)) * (alpha > 0.004 ? size : 0.0);
   gl_Position = uViewProjection * vec4(point, 1.0);
 
@@ -45,9 +45,9 @@ void main() {
   vec3 weights = vec3(max(-sideways, 0.0), max(sideways, 0.0), max(uSunDirection.y, 0.0) + 0.25);
   weights.xy += 0.22 + 0.4 * frontal;
   weights = mix(weights, vec3(0.3, 0.3, 1.0), _Heaviness);
-  float backlit = smoothstep(0.3, 1.0, behind) * (1.0 - _Heaviness);
+  float backlit = smoothstep(0.0, 1.0, behind) * (1.0 - _Heaviness);
   // From below one sees more of the shaded base, from above more of the lit top.
-  float exposure = 1.5 + 0.2 * frontal - 0.42 * backlit - 0.32 * away.y;
+  float exposure = 1.5 + 0.2 * frontal - 0.62 * backlit - 0.32 * away.y;
   vWeights = vec4(weights * (exposure / (weights.x + weights.y + weights.z)), backlit);
 
   vec3 air = KvSky(normalize(point));

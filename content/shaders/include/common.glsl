@@ -15,6 +15,7 @@ layout(std140) uniform Frame {
   vec3 uAmbientGround;  float uHorizonWidth;
   vec3 uSkyZenith;      float uFarPlane;      // m
   vec3 uSkyHorizon;     float uFrameUnused2;
+  vec3 uSkyBelow;       float uFrameUnused3;
   vec3 uSkySunward;     float uPixelSize;     // metres that a pixel covers in an orthographic view
   vec3 uSkyGlow;        float uFrameUnused0;
   vec3 uGlowDirection;  float uFrameUnused1;  // towards the sun, even below the horizon
@@ -50,7 +51,10 @@ vec3 KvSky(vec3 direction) {
   // High up the horizon's tint turns to plain brightness, or a sunset would go muddy on its way to blue.
   vec3 pale = vec3(0.86, 0.97, 1.06) * dot(horizon, vec3(0.36, 0.48, 0.16));
   vec3 air = mix(uSkyZenith, mix(pale, horizon, 0.35 + 0.65 * band), band);
-  return air + uSkyGlow * (1.1 - 0.8 * air) * (near8 * near8 * (0.45 + 0.5 * band + 0.5 * low));
+  air += uSkyGlow * (1.1 - 0.8 * air) * (near8 * near8 * (0.45 + 0.5 * band + 0.5 * low));
+  // Below the horizon it darkens into the blue of far land and sea, so that the world seems to go on past the fog.
+  float depth = max(-direction.y, 0.0);
+  return mix(air, uSkyBelow, depth / (depth + uHorizonWidth * 0.17));
 }
 
 // The share of a surface that the air hides at a distance.

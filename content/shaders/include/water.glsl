@@ -8,7 +8,9 @@ uniform sampler2D _WaveMap = "textures/environment/waves";
 vec3 KvWaves(vec2 place) {
   vec3 ripples = texture(_WaveMap, place / 47.0 + uTime * vec2(0.013, 0.009)).rgb;
   vec3 swell = texture(_WaveMap, mat2(0.8, 0.6, -0.6, 0.8) * place / 611.0 - uTime * vec2(0.0021, 0.0008)).rgb;
-  return vec3((ripples.xy - 0.5) * 0.55 + (swell.xy - 0.5) * 0.3, ripples.z * 0.6 + swell.z * 0.4);
+  // From afar the waves merge, which also hides that their picture repeats.
+  float far = 1.0 / (1.0 + dot(vPoint, vPoint) * 2.5e-7);
+  return vec3((ripples.xy - 0.5) * (0.2 + 0.35 * far) + (swell.xy - 0.5) * (0.05 + 0.17 * far), ripples.z * 0.6 + swell.z * 0.4);
 }
 
 // The linear light from water whose body has the given linear colour.
@@ -24,7 +26,7 @@ vec3 KvWater(vec3 body, vec3 waves) {
   vec3 light = mix(body * KvLight(normal, 0.4 + 0.6 * sunlit), KvLinear(KvSky(skyward)), mirror);
   float offSun = 1.0 - dot(mirrored, uSunDirection);
   float sparkle = 1.0 / (1.0 + offSun * 320.0);
-  float sheen = 1.0 / (1.0 + offSun * 24.0);
-  return light + uSunColor * ((sparkle * sparkle * 2.6 + sheen * sheen * 0.16) * (0.35 + 1.6 * mirror) * sunlit);
+  float sheen = 1.0 / (1.0 + offSun * 16.0);
+  return light + uSunColor * ((sparkle * sparkle * 2.6 + sheen * sheen * 0.22) * (0.35 + 1.6 * mirror) * sunlit);
 }
 #endif

@@ -109,7 +109,7 @@ void Sky::DressDome(Material& dome, float sunHeight, const SkyMood& mood) const 
       Lerp(palette.cloudShade.Evaluate(sunHeight), ToColor(air.horizon * (1 - 1.2f * depth)), mood.overcast);
   const float shown = clouds.opacity * (1 - 0.55f * mood.mist * (1 - mood.gloom));
   const float cirrus =
-      InverseLerp(0, 0.1f, clouds.coverage) * Lerp(0.85f, 0.1f, InverseLerp(0.1f, 0.3f, clouds.coverage));
+      InverseLerp(0, 0.1f, clouds.coverage) * Lerp(0.68f, 0.08f, InverseLerp(0.1f, 0.3f, clouds.coverage));
   const float heaps = Clamp01(clouds.coverage * (1 + 1.1f * mood.dust));
   dome.SetColor("_CloudLit", lit.WithAlpha(shown * InverseLerp(0.1f, 0.25f, clouds.coverage)));
   // The cloud field's shader takes this one too.

@@ -26,16 +26,17 @@ void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, L
   const auto pick = [sunHeight](const Gradient& gradient) { return Vec3(gradient.Evaluate(sunHeight).ToVec4()); };
   const float veil = std::fmax(mood.overcast, 0.88f * mood.mist);
   const float dust = mood.dust * (1 - veil);
-  const float darkness = mood.gloom * (0.3f + 0.27f * mood.mist);
+  const float darkness = mood.gloom * (0.16f + 0.32f * mood.mist);
   const Vec3 tint = Lerp(kMistTint, kStormTint, 0.45f * mood.overcast + darkness);
   const Vec3 grey = Tinted(pick(palette.horizon), tint) * (1 - 0.13f * mood.overcast);
   const auto weathered = [&](Vec3 clear, float greyLevel) {
     return Lerp(clear, grey * greyLevel, veil) * (1 - darkness);
   };
-  const auto dusty = [&](Vec3 clear) { return Lerp(clear, Tinted(clear, kDustTint), 0.7f * dust); };
+  const auto dusty = [&](Vec3 clear) { return Lerp(clear, Tinted(clear, kDustTint), 0.55f * dust); };
 
   lighting.zenith = weathered(Lerp(pick(palette.zenith), pick(palette.horizon), 0.16f * dust), 0.86f);
   lighting.horizon = weathered(dusty(pick(palette.horizon)), 1);
+  lighting.below = weathered(Lerp(pick(palette.below), lighting.horizon, 0.2f * dust), Lerp(0.72f, 0.94f, mood.mist));
   lighting.sunward = weathered(dusty(pick(palette.sunward)), 1.04f);
   lighting.glow = pick(palette.glow) * (1 - 0.85f * mood.overcast);
   lighting.horizonWidth = 0.2f + 0.14f * dust + 0.4f * veil;
@@ -45,8 +46,8 @@ void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, L
   const auto light = [&](const Gradient& gradient) { return pick(gradient) * pick(gradient); };
   const Vec3 scattered =
       Tinted(light(palette.skylight) + light(palette.sunlight) * 0.36f * Clamp01(sunHeight / 30), tint);
-  lighting.ambientSky = Lerp(light(palette.skylight), scattered, veil) * (1 - darkness * 1.15f);
-  lighting.ambientGround = Lerp(light(palette.groundlight), scattered * 0.42f, veil) * (1 - darkness * 1.15f);
+  lighting.ambientSky = Lerp(light(palette.skylight), scattered, veil) * (1 - darkness);
+  lighting.ambientGround = Lerp(light(palette.groundlight), scattered * 0.42f, veil) * (1 - darkness);
   lighting.night = SmoothStep(InverseLerp(kDuskStart, kDuskEnd, sunHeight - 10 * darkness));
 }
 

@@ -8,7 +8,7 @@ namespace kv {
 
 /// The colours of a clear sky, each by the sun's height above the horizon in degrees.
 struct SkyPalette {
-  Gradient zenith, horizon;
+  Gradient zenith, horizon, below;
   /// The horizon below the sun, and what is added around the sun.
   Gradient sunward, glow;
   Gradient sunlight;
@@ -19,7 +19,7 @@ struct SkyPalette {
   Color moonlight = kBlack;
 
   void Describe(Fields& fields) {
-    KV_FIELDS(zenith, horizon, sunward, glow, sunlight, skylight, groundlight, cloudShade, moonlight);
+    KV_FIELDS(zenith, horizon, below, sunward, glow, sunlight, skylight, groundlight, cloudShade, moonlight);
   }
 };
 

@@ -16,6 +16,8 @@ struct Lighting {
   /// Display colours of the air, which are also those of the fog and of reflections.
   Vec3 zenith{0.2f, 0.42f, 0.8f};
   Vec3 horizon{0.72f, 0.83f, 0.93f};
+  /// The haze over land that lies beyond the fog.
+  Vec3 below{0.36f, 0.53f, 0.72f};
   /// The horizon below the sun.
   Vec3 sunward{0.8f, 0.87f, 0.94f};
   /// Added around the sun.

@@ -134,7 +134,7 @@ TEST_F(Drawing, FullFogHasTheColourOfTheHorizon) {
   Lighting& air = Lighting::Current();
   air.fogStart = 1000;
   air.fogEnd = 2000;
-  air.horizon = air.sunward = {0.8f, 0.6f, 0.4f};
+  air.horizon = air.below = air.sunward = {0.8f, 0.6f, 0.4f};
   MeshRenderer* quad = AddQuad({0, -300, 2100}, 600, kBlue);
   EXPECT_THAT(PixelAt(kSide / 2, kSide / 2 + 4), LooksLike(Color{0.8f, 0.6f, 0.4f}));
   quad->Owner()->SetPosition({0, -300, 800});

@@ -52,13 +52,17 @@ void ForEachVoxel(glm::ivec3 low, glm::ivec3 high, Visit visit) {
 
 /// A row of large puffs, tallest around one place, each of which buds smaller ones twice over.
 std::vector<Puff> GrowPuffs(Generator& random) {
-  const float peakAt = random.Range(-0.3f, 0.3f);
+  const float peakAt = random.Range(-0.45f, 0.45f);
+  const float secondPeakAt = peakAt - Sign(peakAt) * random.Range(0.45f, 0.8f);
+  const float secondPeak = random.Range(0.3f, 0.9f);
   const float peak = random.Range(0.16f, 0.5f);
   std::vector<Puff> puffs;
-  constexpr int kLargePuffs = 15;
+  constexpr int kLargePuffs = 18;
   for (int index = 0; index < kLargePuffs; ++index) {
     const float x = Lerp(-0.72f, 0.72f, (static_cast<float>(index) + random.Value()) / kLargePuffs);
-    const float bulk = std::exp(-Square((x - peakAt) * 2.1f));
+    const float bulk =
+        std::max(std::exp(-Square((x - peakAt) * 2.4f)), secondPeak * std::exp(-Square((x - secondPeakAt) * 3.4f))) *
+        SmoothStep((0.95f - std::abs(x)) * 2.4f);
     const float radius = (0.09f + 0.15f * bulk) * random.Range(0.75f, 1.15f);
     const float y = kBase + radius * 0.4f + peak * Square(bulk) * static_cast<float>(index % 3) / 2;
     puffs.push_back({{x, y, random.Range(-0.17f, 0.17f)}, radius});
@@ -98,7 +102,7 @@ Volume GrowCloud(unsigned seed) {
     const auto noise = [&](float scale) { return TilingNoise(place * scale, glm::ivec3(256), seed); };
     const float frayed = InverseLerp(kBase + 0.35f, kBase, place.y);
     const float rough = noise(6) * 0.03f + noise(15) * 0.019f + noise(37) * 0.011f;
-    const float inside = SmoothStep((depth + rough * (0.8f + 0.6f * frayed) + 0.02f) / (0.05f + 0.09f * frayed));
+    const float inside = SmoothStep((depth + rough * (0.8f + 0.6f * frayed) + 0.02f) / (0.06f + 0.13f * frayed));
     cloud[at] = inside * SmoothStep((1 - std::abs(place.x)) * 14) * SmoothStep((0.61f - std::abs(place.y)) * 20);
   });
   return cloud;

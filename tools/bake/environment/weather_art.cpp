@@ -54,15 +54,16 @@ void AddGlowQuad(MeshData& mesh, const std::array<Vec2, 4>& corners, float sprea
 
 /// A jagged channel downwards from `from`, which forks into fainter ones.
 void AddChannel(MeshData& mesh, Generator& random, Vec2 from, float drift, int steps, float strength) {
-  const Vec2 across(34 * strength + 6, 0);
+  const Vec2 across(26 * strength + 7, 0);
   float slope = drift;
   for (int step = 0; step < steps; ++step) {
     slope = Lerp(slope, drift + random.Range(-1.7f, 1.7f), 0.55f);
     const Vec2 to = from + Vec2(slope, -1) * random.Range(10, 34);
     const float fade = Clamp01(static_cast<float>(strength < 1 ? steps - step : step + 1) / 9);
-    AddGlowQuad(mesh, {from - across, from + across, to + across, to - across}, 0, {1, 1, 1, fade * std::sqrt(strength)});
-    if (strength > 0.2f && random.Value() < 0.1f) {
-      AddChannel(mesh, random, to, random.Value() < 0.5f ? -0.8f : 0.8f, random.Integer(8, 24), strength * 0.38f);
+    AddGlowQuad(mesh, {from - across, from + across, to + across, to - across}, 0,
+                {1, 1, 1, fade * std::sqrt(strength)});
+    if (strength > 0.2f && step % 7 == 4) {
+      AddChannel(mesh, random, to, random.Value() < 0.5f ? -0.8f : 0.8f, random.Integer(7, 18), strength * 0.38f);
     }
     from = to;
   }
@@ -121,7 +122,9 @@ void BakeWeatherArt(Output& output) {
 }
 
 void PlanWeatherArt(Plan& plan) {
-  plan.push_back({"environment/weather", {"tools/bake/environment/weather_art.cpp", "src/engine/render/primitives.cpp"}, BakeWeatherArt});
+  plan.push_back({"environment/weather",
+                  {"tools/bake/environment/weather_art.cpp", "src/engine/render/primitives.cpp"},
+                  BakeWeatherArt});
 }
 
 KV_BAKE_STEP(PlanWeatherArt);

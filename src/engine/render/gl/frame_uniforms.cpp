@@ -58,6 +58,7 @@ void FrameUniforms::Capture(const View& view) {
   ambientGroundAndHorizonWidth = {lighting.ambientGround + FillLight(sun, kDown), lighting.horizonWidth};
   zenithAndFarPlane = {lighting.zenith, camera.farClipPlane};
   horizon = {lighting.horizon, 0};
+  below = {lighting.below, 0};
   sunwardAndPixelSize = {lighting.sunward, camera.orthographic ? view.pixelSize : 0};
   glow = {lighting.glow, 0};
   glowDirection = {lighting.glowDirection, 0};

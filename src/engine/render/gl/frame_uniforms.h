@@ -29,6 +29,7 @@ struct FrameUniforms {
   Vec4 ambientGroundAndHorizonWidth{0};
   Vec4 zenithAndFarPlane{0};
   Vec4 horizon{0};
+  Vec4 below{0};
   Vec4 sunwardAndPixelSize{0};
   Vec4 glow{0};
   Vec4 glowDirection{0};
