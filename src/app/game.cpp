@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "app/components/components.h"
+#include "engine/assets/image_data.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
 #include "engine/effects/effect_components.h"
@@ -33,6 +35,12 @@ EngineSettings WithDataFolder(EngineSettings settings) {
   return settings;
 }
 
+void ShowIcon() {
+  if (const Asset<ImageData> logo = Resources::Load<ImageData>("art/ui/logo")) {
+    Window::Current()->SetIcon(logo->width, logo->height, logo->pixels);
+  }
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) : Engine(WithDataFolder(options.engine)) {
@@ -47,6 +55,7 @@ Game::Game(const GameOptions& options) : Engine(WithDataFolder(options.engine)) 
   RegisterEffectComponents();
   RegisterEnvironmentComponents();
   RegisterGameComponents();
+  if (!options.headless) ShowIcon();
 }
 
 void Game::Start() { Scene::Load(0); }

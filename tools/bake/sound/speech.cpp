@@ -18,6 +18,8 @@ namespace {
 using enum SoundFilter::Type;
 
 constexpr float kLoudness = -13;
+/// Evens out the syllables, so that speech carries over an engine.
+constexpr float kLevelling = 1.6f;
 constexpr float kSquelchSeconds = 0.11f;
 
 /// What a voice is heard through.
@@ -28,9 +30,10 @@ struct Channel {
 };
 
 const Channel kIntercom{{{HighPass, {{0, 130}}}, {Peak, {{0, 2800}}, 0.8f, 5}, {LowPass, {{0, 6500}}}}, 1.4f, 0};
-const Channel kRadio{{{HighPass, {{0, 380}}}, {HighPass, {{0, 300}}}, {Peak, {{0, 1900}}, 0.9f, 6}, {LowPass, {{0, 3400}}}},
-                     2.6f,
-                     0.012f};
+const Channel kRadio{
+    {{HighPass, {{0, 380}}}, {HighPass, {{0, 300}}}, {Peak, {{0, 1900}}, 0.9f, 6}, {LowPass, {{0, 3400}}}},
+    2.6f,
+    0.012f};
 
 /// Also sets the timeline's rate.
 Signal Say(const std::string& text, Voice voice, Timeline& timeline) {
@@ -79,6 +82,7 @@ AudioClip Speak(const std::string& text, Voice voice, Utterance utterance) {
   if (channel.hiss > 0) AddHiss(signal, channel.hiss, isMessage ? timeline.SamplesIn(kSquelchSeconds) : 0);
   timeline.count = static_cast<int>(signal.size());
   ApplyFilters(signal, channel.filters, timeline);
+  Drive(signal, kLevelling);
   return Master({std::move(signal)}, timeline, kLoudness);
 }
 
