@@ -6,6 +6,7 @@ namespace kv {
 
 class KVAircraft;
 class KVCamera;
+class KVCameraManager;
 
 /// On the camera: lets shadows reach just past the aircraft, and in the cockpit no further than the panel.
 class ShadowDistance : public Component {
@@ -20,6 +21,7 @@ class ShadowDistance : public Component {
   Routine FindAircraftAndCockpit();
 
   Ref<KVAircraft> aircraft;
+  Ref<KVCameraManager> cameraManager;
   Ref<KVCamera> cockpitCamera;
 };
 

@@ -6,6 +6,7 @@
 #include "world/weather/kv_effect_cloud_on_camera.h"
 #include "world/weather/kv_wind_sock.h"
 #include "world/weather/rain_manager.h"
+#include "world/weather/shadow_distance.h"
 #include "world/weather/sky_utilities.h"
 #include "world/weather/turbo_clouds.h"
 
@@ -15,7 +16,7 @@ void RegisterWeatherComponents() {
   RegisterEnvironmentComponents();
   RegisterComponents<WeatherManager, WeatherScene, TurboClouds, KVCloudSystem, KVEffectCloudOnCamera, RainManager,
                      CameraRain, WaterRipple, KVWindSock, AirportWindSock, CopyDirectionalLightParameters, SkyManager,
-                     SkyFog, ChangeEnviroment, HolofoteRotate>();
+                     SkyFog, ChangeEnviroment, HolofoteRotate, ShadowDistance>();
 }
 
 }  // namespace kv

@@ -1,0 +1,40 @@
+#include "world/weather/shadow_distance.h"
+
+#include "aircraft/kv_aircraft.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "session/camera/kv_camera_manager.h"
+#include "session/game_manager.h"
+
+namespace kv {
+namespace {
+
+constexpr float kCockpitDistance = 2;
+constexpr float kRetryTime = 0.25f;
+
+template <class T>
+Routine AwaitComponent(Ref<T>* found) {
+  for (co_await EndOfFrame(); !(*found = Scene::Find<T>()); co_await EndOfFrame()) co_await Seconds(kRetryTime);
+}
+
+}  // namespace
+
+Routine ShadowDistance::FindAircraftAndCockpit() {
+  co_await AwaitComponent(&aircraft);
+  // A mission or a room may have put other aircraft into the scene before the player's.
+  if (GameManager::instance && GameManager::instance->aircraft) aircraft = GameManager::instance->aircraft;
+  co_await AwaitComponent(&cameraManager);
+  for (KVCamera* camera : cameraManager->cameras) {
+    if (camera && camera->GetSettings().cameraName == "Cockpit") cockpitCamera = camera;
+  }
+}
+
+void ShadowDistance::OnUpdate() {
+  if (aircraft) {
+    const bool inCockpit = cockpitCamera && cockpitCamera->IsEnabled();
+    shadowDistance = inCockpit ? kCockpitDistance : 2 * Distance(Owner()->Position(), aircraft->Owner()->Position());
+  }
+  Graphics::SetShadowDistance(shadowDistance);
+}
+
+}  // namespace kv
