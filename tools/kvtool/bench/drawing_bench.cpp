@@ -1,0 +1,62 @@
+// What a drawn frame costs, in fills: the time of one blended, two-texture quad over the screen on the same machine.
+
+#include "engine/core/log.h"
+#include "engine/render/graphics.h"
+#include "kvtool/bench/bench.h"
+#include "kvtool/harness/posed_flight.h"
+
+namespace kv::tool {
+namespace {
+
+/// Frames and fills are measured in turns, so that other work on the machine slows both alike.
+double FillsPerFrame(Harness& game) {
+  constexpr int kRounds = 7;
+  constexpr int kFrames = 9;
+  const auto drawFrame = [&game] {
+    game.TheGame().Frame(game.FrameSeconds(), true);
+    Graphics::Finish();
+  };
+  drawFrame();
+  const FrameStatistics cost = Graphics::Statistics();
+  double frame = 0;
+  double fill = 0;
+  const double fills = MedianOf(kRounds, [&] {
+    frame = MedianOf(kFrames, [&] { return SecondsOf(drawFrame); });
+    fill = Graphics::MeasureFill();
+    return frame / fill;
+  });
+  LogInfo("Last round: frame {:.1f} ms, fill {:.1f} ms, {} draw calls, {} triangles", frame * 1000, fill * 1000,
+          cost.drawCalls, cost.triangles);
+  return fills;
+}
+
+void FrameFills(BenchReport& report) {
+  Harness game;
+  CityViews()[0].Start(game);
+  report.AtMost("frame_fills", FillsPerFrame(game), "fills", 7);
+}
+
+void WorstFrameFills(BenchReport& report) {
+  PosedFlight view = CityViews()[1];
+  view.choice.aircraft = "boeing_747";
+  view.speed = 100;
+  view.weather = WeatherPreset::Stormy;
+  view.hour = 23;
+  Harness game;
+  view.Start(game);
+  report.AtMost("worst_frame_fills", FillsPerFrame(game), "fills", 11);
+}
+
+void MenuFrameFills(BenchReport& report) {
+  Harness game;
+  game.UntilMenu();
+  game.Run(1);
+  report.AtMost("menu_frame_fills", FillsPerFrame(game), "fills", 7);
+}
+
+KV_BENCH(FrameFills);
+KV_BENCH(WorstFrameFills);
+KV_BENCH(MenuFrameFills);
+
+}  // namespace
+}  // namespace kv::tool
