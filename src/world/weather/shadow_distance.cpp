@@ -14,7 +14,12 @@ constexpr float kRetryTime = 0.25f;
 
 template <class T>
 Routine AwaitComponent(Ref<T>* found) {
-  for (co_await EndOfFrame(); !(*found = Scene::Find<T>()); co_await EndOfFrame()) co_await Seconds(kRetryTime);
+  while (true) {
+    co_await EndOfFrame();
+    *found = Scene::Find<T>();
+    if (*found) break;
+    co_await Seconds(kRetryTime);
+  }
 }
 
 }  // namespace
