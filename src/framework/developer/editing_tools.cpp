@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/image_data.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -38,10 +39,12 @@ void FindDrawCallOnCanvas::OnUpdate() {
   if (!std::exchange(executar, false)) return;
   const std::vector<Object*> objects = Descendants(*Owner());
   LogInfo("{}", objects.size());
-  for (Object* object : objects) Audit(*object);
+  ArtNames art;
+  for (const std::string& name : Resources::Store().List("art/")) art[Resources::Load<ImageData>(name)] = name;
+  for (Object* object : objects) Audit(*object, art);
 }
 
-void FindDrawCallOnCanvas::Audit(Object& object) const {
+void FindDrawCallOnCanvas::Audit(Object& object, const ArtNames& art) const {
   if (object.Get<RectTransform>()) {
     const Vec3 scale = object.LocalScale();
     std::max({scale.x, scale.y, scale.z}) > kLargestScale ? PrintPath("Escala errada", object) : object.SetLocalScale(Vec3(1));
@@ -54,12 +57,12 @@ void FindDrawCallOnCanvas::Audit(Object& object) const {
     return;
   }
   if (!image->sprite.Picture()) return;
-  const std::string name = Resources::Store().NameOf(image->sprite.Picture().get());
-  if (name.empty()) {
-    LogWarning("The sprite is no packaged resource");
+  const auto found = art.find(image->sprite.Picture());
+  if (found == art.end()) {
+    LogWarning("The sprite is none of the packaged drawings");
     return PrintPath("Unpackage ", object);
   }
-  const auto isNamed = [&](const std::string& stock) { return ToLower(stock) == ToLower(FileName(name)); };
+  const auto isNamed = [&](const std::string& stock) { return ToLower(stock) == ToLower(FileName(found->second)); };
   if (std::ranges::any_of(toCompare, isNamed)) PrintPath("Forbiden Name", object);
 }
 

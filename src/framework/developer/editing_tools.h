@@ -21,7 +21,8 @@ class FindDrawCallOnCanvas : public Component {
   void OnUpdate() override;
 
  private:
-  void Audit(Object& object) const;
+  using ArtNames = std::map<Asset<ImageData>, std::string>;
+  void Audit(Object& object, const ArtNames& art) const;
 };
 
 /// Scenery clean-ups, each run by hand.

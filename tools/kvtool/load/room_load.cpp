@@ -165,7 +165,6 @@ double ShareOfStatesDelivered(const std::deque<LoadClient>& clients) {
 }  // namespace
 
 Data RunRoomLoad(int clients, double seconds) {
-  if (clients < 1 || clients > kPlayerLimit) throw std::runtime_error("a room holds 1 to 255 players");
   const TemporaryFolder state;
   const ServerProcess server(state.Path());
   const ServerAddress address{"127.0.0.1", server.Port()};

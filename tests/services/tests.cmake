@@ -1,0 +1,2 @@
+target_link_libraries(${program} PRIVATE PkgConfig::ONLINE_LIBRARIES)
+add_dependencies(${program} kvflight-server)
