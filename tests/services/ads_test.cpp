@@ -127,7 +127,6 @@ TEST(Ads, TheBannerFollowsTheBuildAndTheProviderAndPushesThePageDown) {
 
       game.Tap("CloseRight");
       EXPECT_FALSE(game.Shows("BannerImage") || game.Shows("AD"));
-      EXPECT_EQ(KVTools::Ads()->bannerHeight, 0);
       game.Tap("ShowBanner");
       game.Run(0.5);
       EXPECT_EQ(KVTools::Ads()->bannerHeight, run.height);

@@ -1,4 +1,9 @@
 #include "app/components/components.h"
+#include "framework/developer/editing_tools.h"
+#include "framework/developer/kv_screen_shot_position.h"
+#include "framework/developer/kv_tools_mediation_test.h"
+#include "framework/developer/kv_tools_test.h"
+#include "framework/developer/test_drivers.h"
 #include "framework/kv_build_config.h"
 #include "framework/kv_links.h"
 #include "framework/kv_loading_scene.h"
@@ -17,6 +22,9 @@ void RegisterFrameworkComponents() {
   RegisterComponents<BlinkText, QuitOnEscapeOrBack, HideOnMobile, HideOnStandAlone, StandAloneMaximizeQuitButton,
                      CorrectImageFillOrigin>();
   RegisterComponents<ObjectShake, MoveForward, RAround, SetPositionTo>();
+  RegisterComponents<KVToolsTest, KVToolsMediationTest, KVToolsMediationNetworkTest, KVScreenShotPosition>();
+  RegisterComponents<FindDrawCallOnCanvas, Gambiarras, RotateAll, TestCompression, PlayMultipleAnimations, KVSkyHelper, KVDependencyMarker>();
+  RegisterComponents<ForceThrottleMobile, TestInputs, SignedBankDegreesTest, shadowtestscript>();
 }
 
 }  // namespace kv

@@ -1,7 +1,14 @@
 #include "app/components/components.h"
+#include "multiplayer/bots_manager.h"
+#include "multiplayer/multiplayer_manager.h"
+#include "multiplayer/multiplayer_play_button.h"
+#include "multiplayer/player_mutiplayer_controller.h"
 
 namespace kv {
 
-void RegisterMultiplayerComponents() {}
+void RegisterMultiplayerComponents() {
+  RegisterComponents<MultiplayerPlayButton, MultiplayerManager, BotsManager>();
+  RegisterComponents<NetworkView, NetworkBehaviour, PlayerMutiplayerController>();
+}
 
 }  // namespace kv
