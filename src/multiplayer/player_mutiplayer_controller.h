@@ -97,6 +97,7 @@ class PlayerMutiplayerController : public NetworkBehaviour {
   bool firstTake = true;
   float elapsedTime = 0;     ///< s of real time since the last state
   float CheckNearTimer = 0;  ///< s
+  Quat sentRotation_;
 };
 
 }  // namespace kv

@@ -14,6 +14,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "framework/kv_tools.h"
+#include "multiplayer/bots_manager.h"
+#include "multiplayer/multiplayer_manager.h"
+#include "multiplayer/multiplayer_play_button.h"
+#include "multiplayer/player_mutiplayer_controller.h"
 #include "session/game_manager.h"
 #include "world/streaming/kv_city_asset_bundle_loader.h"
 
@@ -147,7 +151,12 @@ int GameManager::GetMissionLivery(bool isCargo, const KVAircraft* missionAircraf
   return isCargo && cargo != liveries.end() ? static_cast<int>(cargo - liveries.begin()) : StoredLivery(airplaneName);
 }
 
-void GameManager::JoinRoom(const Choices& /*choices*/) {}
+void GameManager::JoinRoom(const Choices& choices) {
+  if (!MultiplayerPlayButton::IsMultiplayerGame) return;
+  multiplayerPlayerObj = multiplayerManager->Initialize("MultiplayerPlayerPrefab");
+  if (!multiplayerPlayerObj) return;
+  multiplayerPlayerObj->Get<PlayerMutiplayerController>()->Initialize(airplaneName, choices.livery, airplane, aircraft);
+}
 
 void GameManager::ApplyLoad() {
   KVInstrumentsManager& instruments = *aircraft->instrumentsManager;
@@ -180,6 +189,7 @@ void GameManager::CityAssetLoader_AirportsLoaded() {
   cityAssetLoader->AirportsLoaded.Unsubscribe(this);
   if (!sessionStarted_ || std::exchange(loadedFirstTime, true)) return;
   gameMode == "MISSION" ? StartMission() : PlaceOnSpawnPoint();
+  if (botsManager) botsManager->StartCustom();
   aircraft->aircraftRigidBody->SetKinematic(false);
   cityAssetLoader->StartLoadingTerrains();
 }

@@ -9,7 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "session/cameras/kv_camera.h"
+#include "session/camera/kv_camera.h"
 #include "session/game_manager.h"
 
 namespace kv {

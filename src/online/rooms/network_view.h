@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "online/rooms/room_listener.h"
+#include "online/rooms/state_playout.h"
 
 namespace kv {
 
@@ -21,6 +22,7 @@ class NetworkBehaviour : public Component {
 
   /// Leaving `state` empty sends nothing.
   virtual void WriteState(StateValues& state) = 0;
+  /// In every frame, with the stream blended to that moment; so every value must be one that blends.
   virtual void ReadState(std::span<const float> state) = 0;
   virtual void ReceiveCall(std::string_view name, std::span<const CallArgument> arguments) = 0;
 };
@@ -57,6 +59,7 @@ class NetworkView : public Component {
 
   NetworkObjectId id_;
   bool mine_ = false;
+  StatePlayout playout_;
 };
 
 namespace detail {
@@ -80,13 +83,10 @@ std::optional<T> FromArgument(const CallArgument& argument) {
 template <class Self, class... Parameters>
 void CallIfSound(Self* self, void (Self::*method)(Parameters...), std::span<const CallArgument> arguments) {
   if (arguments.size() != sizeof...(Parameters)) return;
-  size_t index = 0;
-  const std::tuple values{detail::FromArgument<std::decay_t<Parameters>>(arguments[index++])...};
-  std::apply(
-      [&](const auto&... value) {
-        if ((value.has_value() && ...)) (self->*method)(*value...);
-      },
-      values);
+  [&]<size_t... Index>(std::index_sequence<Index...>) {
+    const std::tuple values{detail::FromArgument<std::decay_t<Parameters>>(arguments[Index])...};
+    if ((std::get<Index>(values).has_value() && ...)) (self->*method)(*std::get<Index>(values)...);
+  }(std::index_sequence_for<Parameters...>());
 }
 
 }  // namespace kv

@@ -85,6 +85,15 @@ Routine RoomNetwork::ReleaseMessages() {
 void RoomNetwork::OnUpdate() {
   SendStates();
   client_.Poll();
+  PlayStates();
+}
+
+void RoomNetwork::PlayStates() const {
+  const uint32_t now = RoomClient::StreamClock();
+  for (const auto& [id, view] : views_) {
+    const StateValues state = view ? view->playout_.At(now) : StateValues();
+    if (state.count > 0) view->observed->ReadState(state.Span());
+  }
 }
 
 void RoomNetwork::SendStates() {
@@ -116,8 +125,9 @@ void RoomNetwork::OnCall(NetworkObjectId object, std::string_view name, std::spa
   if (NetworkBehaviour* observed = Observed(object)) Guarded([&] { observed->ReceiveCall(name, arguments); });
 }
 
-void RoomNetwork::OnState(NetworkObjectId object, uint32_t /*sentAt*/, std::span<const float> values) {
-  if (NetworkBehaviour* observed = Observed(object)) Guarded([&] { observed->ReadState(values); });
+void RoomNetwork::OnState(NetworkObjectId object, uint32_t sentAt, std::span<const float> values) {
+  const auto found = views_.find(object);
+  if (found != views_.end() && found->second) found->second->playout_.Add(sentAt, RoomClient::StreamClock(), values);
 }
 
 template <class... Parameters, class... Arguments>

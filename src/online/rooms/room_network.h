@@ -39,6 +39,7 @@ class RoomNetwork : public Component, private RoomListener, private RoomObjectLi
   void Forget(NetworkObjectId id);
   NetworkBehaviour* Observed(NetworkObjectId id) const;
   void SendStates();
+  void PlayStates() const;
   Routine ReleaseMessages();
 
   void OnServerReached() override;

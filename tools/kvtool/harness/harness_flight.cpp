@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "kvtool/harness/harness.h"
+#include "multiplayer/player_mutiplayer_controller.h"
 #include "session/camera/kv_camera_manager.h"
 #include "session/game_manager.h"
 
@@ -34,6 +35,16 @@ void AddAircraftState(const KVAircraft& aircraft, Data& state) {
   state["flaps"] = instruments.GetFlapPosition();
   state["fuel"] = aircraft.Fuel();
   state["rpm"] = instruments.GetEngineRPM();
+}
+
+Data OtherPlayers() {
+  Data others = Data::List();
+  for (const auto* player : Scene::FindAll<PlayerMutiplayerController>()) {
+    if (!player->Configured || player->View()->IsMine()) continue;
+    const Vec3 position = player->Owner()->Position() - GameManager::WorldOffset();
+    others.Push(Data::Map({{"name", player->userName}, {"position", position}}));
+  }
+  return others;
 }
 
 }  // namespace
@@ -79,6 +90,7 @@ Data Harness::State() const {
   const KVAircraft* aircraft = Aircraft();
   if (!aircraft) return state;
   AddAircraftState(*aircraft, state);
+  state["others"] = OtherPlayers();
   const KVCameraManager& rig = *GameManager::instance->cameraManager;
   state["camera"] = rig.GetCameraActive() < 0 ? Data() : Data(rig.GetCameraNames()[rig.GetCameraActive()]);
   return state;
