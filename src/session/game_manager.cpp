@@ -7,6 +7,7 @@
 #include "engine/render/shader.h"
 #include "framework/kv_asset_bundle.h"
 #include "session/camera/kv_camera_manager.h"
+#include "world/weather/rain_manager.h"
 
 namespace kv {
 namespace {
@@ -73,6 +74,7 @@ void GameManager::UpdateGameSFX() {
   airplaneSFXelapsed = Clamp(level, airplaneSFXmin, airplaneSFXmax);
   if (airplaneSFXelapsed != level) airplaneSFXupdateState = 0;
   SetAircraftVolumes(airplaneSFXelapsed);
+  if (rainManager) rainManager->UpdateRainVolume(airplaneSFXelapsed);
 }
 
 void GameManager::SetAircraftVolumes(float level) {

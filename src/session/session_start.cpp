@@ -20,6 +20,7 @@
 #include "multiplayer/player_mutiplayer_controller.h"
 #include "session/game_manager.h"
 #include "world/streaming/kv_city_asset_bundle_loader.h"
+#include "world/weather/rain_manager.h"
 
 namespace kv {
 namespace {
@@ -66,6 +67,7 @@ void GameManager::OnCreate() {
   }
   ApplyLoad();
   AddCameras();
+  if (rainManager) rainManager->UpdateComponents();
   sky = Scene::Find<Sky>();
   if (gameMode != "MISSION") ApplyConditions();
   SetAircraftVolumes(1);
@@ -87,6 +89,7 @@ void GameManager::PrepareScene() {
   OnWorldOffsetChanged.Clear();
   worldOffset = {};
   JETMAN_HACK_FIX = false;
+  rainManager = Scene::Find<RainManager>(Search::All);
   // This flight's first autosave would overwrite what an earlier one left uncredited.
   MergePendingFlightHours();
 
@@ -167,6 +170,7 @@ void GameManager::ApplyLoad() {
 
 void GameManager::ApplyConditions() {
   if (!sky) return;
+  if (auto* weather = sky->Get<WeatherManager>()) weather->Preset = MenuConfigs.WeatherPreset;
   if (auto* wind = sky->Get<SkyAnimation>()) {
     wind->windDegrees = MenuConfigs.windDegrees;
     wind->windSpeed = MenuConfigs.windSpeed;
