@@ -75,7 +75,8 @@ TEST(Wallet, CapsTheFuelRefusesWhatItCannotPayAndRefillsForANewVersion) {
   Harness game;
   KVWallet& wallet = *KVTools::Wallet();
   std::vector<float> stored;
-  wallet.onUpdateCurrency.SubscribeForever([&stored](KVCurrencyName /*name*/, float amount) { stored.push_back(amount); });
+  wallet.onUpdateCurrency.SubscribeForever(
+      [&stored](KVCurrencyName /*name*/, float amount) { stored.push_back(amount); });
   EXPECT_TRUE(wallet.ExpendCurrencyAmount(kFuel, 2));
   EXPECT_EQ(wallet.AddCurrencyAmount(kFuel, 5), 8);
   wallet.SetCurrencyAmount(kFuel, -2);
@@ -117,7 +118,7 @@ TEST(Framework, ACanvasKeepsClearOfTheNotchAndTheBannerAsTheScreenChanges) {
 TEST(Framework, ARecordedPathIsFollowedBackwardsToItsEnd) {
   Engine engine;
   auto* follower = Object::Create("follower")->Add<SetPositionTo>();
-  for (const Vec3 point : {Vec3(0, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 10)}) {
+  for (const Vec3& point : {Vec3(0, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 10)}) {
     follower->Owner()->SetPosition(point);
     follower->CopyCurrent();
   }

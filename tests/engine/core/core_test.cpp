@@ -16,10 +16,11 @@ TEST(Math, AnglesAreLeftHandedAndApplyRollThenPitchThenYaw) {
 }
 
 TEST(Math, RotationsSurviveARoundTripEvenWhenDegenerate) {
-  for (const Vec3 angles : {Vec3(10, 200, 350), Vec3(300, 0, 45), Vec3(90, 30, 10), Vec3(270, 100, 20), Vec3(120, 0, 0)}) {
+  for (const Vec3& angles :
+       {Vec3(10, 200, 350), Vec3(300, 0, 45), Vec3(90, 30, 10), Vec3(270, 100, 20), Vec3(120, 0, 0)}) {
     EXPECT_LT(Angle(Euler(EulerAngles(Euler(angles))), Euler(angles)), 0.05f) << Data(angles).Dump();
   }
-  for (const Vec3 direction : {kUp, kDown, -kForward, Normalized(Vec3(1, 2, 3))}) {
+  for (const Vec3& direction : {kUp, kDown, -kForward, Normalized(Vec3(1, 2, 3))}) {
     ExpectNear(LookRotation(direction) * kForward, direction);
     ExpectNear(FromToRotation(kForward, direction) * kForward, direction);
   }
@@ -38,8 +39,10 @@ TEST(Data, SurvivesARoundTripAndRefusesWhatIsDamaged) {
   const Data data = Data::Parse(R"({"b": [1, 0.1, -2e30, true, null], /* note */ "a": "\"é\n\u0001"})");
   EXPECT_EQ(Data::Parse(data.Dump()), data);
   EXPECT_EQ(data.Members()[0].key, "b");
-  for (const std::string& json : {std::string("{\"a\": "), std::string(R"({"a": 1, "a": 2})"), std::string(100000, '[')}) {
-    EXPECT_THAT([&] { Data::Parse(json, "x.json"); }, testing::ThrowsMessage<ContentError>(testing::StartsWith("x.json")));
+  for (const std::string& json :
+       {std::string("{\"a\": "), std::string(R"({"a": 1, "a": 2})"), std::string(100000, '[')}) {
+    EXPECT_THAT([&] { Data::Parse(json, "x.json"); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith("x.json")));
   }
 }
 
