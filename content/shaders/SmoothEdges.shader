@@ -13,17 +13,22 @@ void main() {
 }
 
 #pragma fragment
-float Brightness(vec2 uv) { return dot(texture(_MainTex, uv).rg, vec2(0.35, 0.65)); }
+float Brightness(ivec2 at) { return dot(texelFetch(_MainTex, at, 0).rg, vec2(0.35, 0.65)); }
 
 void main() {
-  vec2 pixel = 1.0 / vec2(textureSize(_MainTex, 0));
-  float a = Brightness(vUv + pixel * vec2(-0.5, -0.5));
-  float b = Brightness(vUv + pixel * vec2(0.5, -0.5));
-  float c = Brightness(vUv + pixel * vec2(-0.5, 0.5));
-  float d = Brightness(vUv + pixel * vec2(0.5, 0.5));
+  ivec2 last = textureSize(_MainTex, 0) - 1;
+  ivec2 low = max(ivec2(gl_FragCoord.xy) - 1, 0);
+  ivec2 high = min(ivec2(gl_FragCoord.xy) + 1, last);
+  float a = Brightness(low);
+  float b = Brightness(ivec2(high.x, low.y));
+  float c = Brightness(ivec2(low.x, high.y));
+  float d = Brightness(high);
   vec2 along = vec2(c + d - a - b, a + c - b - d);
   vec2 size = abs(along);
-  // The flatter an edge lies, the longer its steps and the further the blur must reach.
-  along /= min(size.x, size.y) * 3.0 + max(size.x, size.y) * 0.7 + 0.05;
-  fragColor = vec4((texture(_MainTex, vUv + along * pixel * 0.8).rgb + texture(_MainTex, vUv - along * pixel * 0.8).rgb) * 0.5, 1.0);
+  float contrast = max(size.x, size.y);
+  // The flatter an edge lies, the longer its steps and the further the blur must reach. Faint edges are left sharp.
+  along *= smoothstep(0.04, 0.22, contrast) / (min(size.x, size.y) * 1.1 + contrast * 0.36 + 1e-3);
+  along /= vec2(last + 1);
+  vec3 sum = texture(_MainTex, vUv + along).rgb + texture(_MainTex, vUv - along).rgb;
+  fragColor = vec4(sum * 0.32 + texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb * 0.36, 1.0);
 }

@@ -65,10 +65,15 @@ SkyMood Sky::Mood() const {
   constexpr float kNearFog = 1800;
   constexpr float kFullDust = 0.2f;
   constexpr float kDimmestAir = 0.5f;
-  return {.overcast = SmoothStep(InverseLerp(0.4f, 0.95f, clouds.coverage)) * Clamp01(clouds.opacity),
-          .mist = SmoothStep(InverseLerp(kFarFog, kNearFog, Lighting::Current().fogStart)),
-          .dust = Clamp01(atmosphere.fogginess / kFullDust),
-          .gloom = InverseLerp(1, kDimmestAir, atmosphere.brightness)};
+  const float closed = SmoothStep(InverseLerp(0.4f, 0.95f, clouds.coverage)) * Clamp01(clouds.opacity);
+  const float dust = Clamp01(atmosphere.fogginess / kFullDust);
+  // The air is never clear beneath a closed layer, so clear air means that the camera has climbed out of it.
+  const float onTop = closed * SmoothStep(1 - dust * 1.4f);
+  return {.overcast = closed - onTop,
+          .mist = SmoothStep(InverseLerp(kFarFog, kNearFog, Lighting::Current().fogStart)) * (1 - onTop),
+          .dust = dust,
+          .gloom = InverseLerp(1, kDimmestAir, atmosphere.brightness),
+          .onTop = onTop};
 }
 
 void Sky::Refresh() {
@@ -76,7 +81,7 @@ void Sky::Refresh() {
   const float sunHeight = 90 - SunZenith();
   const SkyMood mood = Mood();
   Lighting::Current().glowDirection = heavens_.sun;
-  PaintAir(palette, sunHeight, mood, Lighting::Current());
+  PaintAir(palette, sunHeight, mood, CloudColor(), Lighting::Current());
   if (sunLight) AimLight(sunHeight, mood);
 }
 
@@ -107,7 +112,7 @@ void Sky::DressDome(Material& dome, float sunHeight, const SkyMood& mood) const 
   const Color lit = Lerp(CloudColor(), ToColor(air.horizon * (1 + 0.45f * depth)), mood.overcast);
   const Color shade =
       Lerp(palette.cloudShade.Evaluate(sunHeight), ToColor(air.horizon * (1 - 1.2f * depth)), mood.overcast);
-  const float shown = clouds.opacity * (1 - 0.55f * mood.mist * (1 - mood.gloom));
+  const float shown = clouds.opacity * (1 - 0.55f * mood.mist * (1 - mood.gloom)) * (1 - mood.onTop);
   const float cirrus =
       InverseLerp(0, 0.1f, clouds.coverage) * Lerp(0.68f, 0.08f, InverseLerp(0.1f, 0.3f, clouds.coverage));
   const float heaps = Clamp01(clouds.coverage * (1 + 1.1f * mood.dust));

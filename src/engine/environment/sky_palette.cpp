@@ -22,7 +22,7 @@ Vec3 Tinted(Vec3 color, Vec3 tint) { return tint * Dot(color, kLuma); }
 
 }  // namespace
 
-void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, Lighting& lighting) {
+void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, Color cloud, Lighting& lighting) {
   const auto pick = [sunHeight](const Gradient& gradient) { return Vec3(gradient.Evaluate(sunHeight).ToVec4()); };
   const float veil = std::fmax(mood.overcast, 0.88f * mood.mist);
   const float dust = mood.dust * (1 - veil);
@@ -37,10 +37,12 @@ void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, L
   lighting.zenith = weathered(Lerp(pick(palette.zenith), pick(palette.horizon), 0.16f * dust), 0.86f);
   lighting.horizon = weathered(dusty(pick(palette.horizon)), 1);
   lighting.below = weathered(Lerp(pick(palette.below), lighting.horizon, 0.2f * dust), Lerp(0.72f, 0.94f, mood.mist));
+  lighting.below = Lerp(lighting.below, Lerp(pick(palette.cloudShade), Vec3(cloud.ToVec4()), 0.7f), mood.onTop);
   lighting.sunward = weathered(dusty(pick(palette.sunward)), 1.04f);
   lighting.glow = pick(palette.glow) * (1 - 0.85f * mood.overcast);
   lighting.horizonWidth = 0.2f + 0.14f * dust + 0.4f * veil;
-  lighting.haze = kClearHaze + kDustHaze * dust + kCloudHaze * mood.overcast + kMistHaze * mood.mist;
+  lighting.haze =
+      kClearHaze + kDustHaze * dust + kCloudHaze * mood.overcast + kMistHaze * (mood.mist + 0.8f * mood.onTop);
 
   // Cloud and fog scatter a part of the sunlight that they hold back.
   const auto light = [&](const Gradient& gradient) { return pick(gradient) * pick(gradient); };

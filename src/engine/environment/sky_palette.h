@@ -32,12 +32,15 @@ struct SkyMood {
   /// Pale, warm haze.
   float dust = 0;
   float gloom = 0;
+  /// Sunshine above a closed layer, which lies white below.
+  float onTop = 0;
 
   /// The share of the sun, the moon and the stars that gets through.
   float Clearness() const { return (1 - overcast) * (1 - 0.7f * mist) * (1 - 0.15f * dust); }
 };
 
-/// Sets the colours of the air and the ambient light; the fog's distances are left alone.
-void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, Lighting& lighting);
+/// Sets the colours of the air and the ambient light; the fog's distances are left alone. `cloud` is the lit
+/// side of a cloud.
+void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, Color cloud, Lighting& lighting);
 
 }  // namespace kv

@@ -53,17 +53,17 @@ ImageData Moon() {
 }
 
 MeshData Stars() {
-  constexpr int kScattered = 1300;
+  constexpr int kScattered = 1600;
   constexpr int kInMilkyWay = 1100;
   const Quat galaxy = FromToRotation(kUp, Almanac::StarDirection(192.9f, 27.1f));
   Generator random(7);
   MeshData mesh;
   for (int star = 0; star < kScattered + kInMilkyWay; ++star) {
     Vec3 direction = random.OnUnitSphere();
-    float brightness = 0.2f + 0.8f * std::pow(random.Value(), 7.0f);
+    float brightness = 0.32f + 0.68f * std::pow(random.Value(), 5.0f);
     if (star >= kScattered) {
       direction = galaxy * Normalized(direction * Vec3(1, 0.13f, 1));
-      brightness = random.Range(0.1f, 0.3f);
+      brightness = random.Range(0.18f, 0.42f);
     }
     const Vec3 color = Lerp(Vec3(0.72f, 0.82f, 1), Vec3(1, 0.88f, 0.72f), Square(random.Value()));
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(star * 4 + corner);
