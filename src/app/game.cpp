@@ -24,6 +24,8 @@
 namespace kv {
 namespace {
 
+constexpr int kIconSide = 128;
+
 /// Looks where an installation keeps the data, and then where the build does.
 EngineSettings WithDataFolder(EngineSettings settings) {
   std::string& folder = settings.dataFolder;
@@ -38,6 +40,13 @@ EngineSettings WithDataFolder(EngineSettings settings) {
 void ShowIcon() {
   if (const Asset<ImageData> logo = Resources::Load<ImageData>("art/ui/logo")) {
     Window::Current()->SetIcon(logo->width, logo->height, logo->pixels);
+  }
+}
+
+void SetWindowIcon() {
+  if (const std::optional<Bytes> file = Resources::Store().Read("art/ui/logo.png")) {
+    const ImageData icon = ImageData::Decode(*file).Resized(kIconSide, kIconSide);
+    Window::Current()->SetIcon(icon.width, icon.height, icon.pixels);
   }
 }
 
@@ -63,6 +72,7 @@ void Game::Start() { Scene::Load(0); }
 void Game::Play() {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
+  SetWindowIcon();
   auto last = Clock::now();
   auto due = last;
   while (!Application::IsQuitting()) {

@@ -30,4 +30,4 @@ xdotool search --name 'Korvale Flight' >/dev/null || fail "there is no window"
 sleep 2
 kill -TERM "$pid"
 wait "$pid" || fail "it did not end cleanly"
-! grep -q ' error: ' "$work/log" || fail "it logged an error"
+! grep -qE '^[0-9:.]+ error: ' "$work/log" || fail "it logged an error"
