@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "bake/city/land/land_cover.h"
+#include "bake/city/paint/map_canvas.h"
+#include "world/streaming/ground/scatter_data.h"
+
+namespace kv::bake {
+
+/// Paints the pictures of a city's ground; content/shaders/include/terrain.glsl says what their channels hold.
+class GroundPainter {
+ public:
+  explicit GroundPainter(const LandCover& cover);
+
+  /// The ground's own colour, with roads and with the houses among `items`.
+  ImageData ColourMap(const MapSquare& square, std::span<const ScatterItem> items = {}) const;
+  ImageData ReliefMap(const MapSquare& square) const;
+  /// A finished map, with shaded hills and the airports' pavements.
+  ImageData Chart(const MapSquare& square, std::span<const ScatterItem> items = {}) const;
+
+ private:
+  Vec3 NormalAt(Vec2 point, float pixelSize) const;
+  void DrawWays(MapCanvas& canvas) const;
+
+  const LandCover& cover_;
+  const Landscape& land_;
+  /// In the mountains: the sine of the height at which the morning and evening sun clears the ridges.
+  Field horizons_;
+};
+
+}  // namespace kv::bake
