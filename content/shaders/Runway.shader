@@ -10,5 +10,5 @@ void main() {
   float grain = 0.9 + 0.2 * texture(_DetailMap, vPlace / 21.0).b;
   // The lamps around it keep it from going quite dark.
   vec3 light = KvLight(vec3(0.0, 1.0, 0.0)) + uNight * vec3(0.05, 0.045, 0.035);
-  fragColor = KvFinish(KvLinear(vColor.rgb * grain * (1.0 - 0.2 * uWetness)) * light, KvPavementCover());
+  fragColor = KvFinish(KvLinear(vColor.rgb * grain) * light, KvPavementCover());
 }

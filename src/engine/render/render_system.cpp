@@ -44,6 +44,9 @@ std::string DriverText(GLenum name) {
 RenderSystem::RenderSystem() {
   RegisterAsset<Texture>({".png", ".jpg"}, &Texture::Decode);
   RegisterAsset<Mesh>({".glb"}, &Mesh::Decode);
+  // For colliders. It comes second, so that a template's meshes are prefetched in the form that is drawn.
+  RegisterAsset<MeshData>(
+      {".glb"}, [](const AssetFile& file) { return std::make_shared<MeshData>(MeshData::Decode(file.bytes)); });
   RegisterAsset<Shader>({".shader"}, &Shader::Decode);
   RegisterRecordAsset<Material>();
   RegisterComponents<Camera, Light, LodGroup, Renderer, MeshRenderer, InstancedRenderer>();

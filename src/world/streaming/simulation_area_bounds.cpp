@@ -7,16 +7,15 @@
 
 namespace kv {
 
-void SimulationAreaBounds::OnStart() { guard_ = Scene::Find<CheckAirplanePosition>(Search::All); }
-
 void SimulationAreaBounds::OnUpdate() {
   const GameManager* session = GameManager::instance;
-  if (!guard_ || !session || !session->aircraft) return;
+  if (!session || !session->aircraft) return;
   const Vec3 position = glm::abs(GameManager::AircraftPosition());
   // A wreck counts as inside, so that one that is revived outside is warned afresh.
   const bool outside = std::max(position.x, position.z) > halfSize && !session->aircraft->destroyed;
   if (outside == std::exchange(outside_, outside)) return;
-  outside ? guard_->ShowWarning() : guard_->SetEnabled(false);
+  auto* guard = Scene::Find<CheckAirplanePosition>(Search::All);
+  if (guard) outside ? guard->ShowWarning() : guard->SetEnabled(false);
 }
 
 }  // namespace kv

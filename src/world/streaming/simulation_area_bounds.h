@@ -4,8 +4,6 @@
 
 namespace kv {
 
-class CheckAirplanePosition;
-
 /// The flyable square around a city's origin. It starts the scene's guard when the player's aircraft leaves it, and
 /// switches the guard off again when the aircraft comes back or is wrecked.
 class SimulationAreaBounds : public Component {
@@ -13,11 +11,9 @@ class SimulationAreaBounds : public Component {
   float halfSize = 0;  // m
 
   void Describe(Fields& fields) override { KV_REQUIRED(halfSize); }
-  void OnStart() override;
   void OnUpdate() override;
 
  private:
-  Ref<CheckAirplanePosition> guard_;
   bool outside_ = false;
 };
 
