@@ -66,6 +66,7 @@ class Harness {
   Game& TheGame() { return *game_; }
   const std::string& ProfileFolder() const { return options_.game.online.profileFolder; }
   float FrameSeconds() const { return 1.0f / static_cast<float>(options_.framesPerSecond); }
+  void SetFramesPerSecond(int framesPerSecond) { options_.framesPerSecond = framesPerSecond; }
   /// Error lines logged since the start.
   int Errors() const;
 

@@ -32,7 +32,7 @@ class AircraftSoundTest : public testing::Test {
     Object* root = Build(fmt::format(R"({{"name": "Aircraft",
       "components": {{
         "RigidBody": {{"isKinematic": true}}, "KVInputManager": {{}}, "KVFuelManager": {{"maxCapacity": 9, "currentCapacity": 9}},
-        "KVEngine": {{"aircraft": ".", "myTransform": ".", "MaxRPM": 1000, "CurrentRPM": 100, "soundManager": "EngineSound"}},
+        "KVEngine": {{"aircraft": ".", "myTransform": ".", "MaxRPM": 1000, "CurrentRPM": 250, "soundManager": "EngineSound"}},
         "KVAircraft": {{"aircraftTransform": ".", "aircraftRigidBody": ".", "inputManager": ".", "fuelManager": ".",
                        "aircraftEngines": ["."], "soundsManager": "AirframeSound", "maxIndicatedSpeedKnots": 150}}}},
       "children": [{{"include": "fragments/sounds/engine_{}"}}, {{"include": "fragments/sounds/airframe_{}"}}]}})",
@@ -71,7 +71,7 @@ TEST_F(AircraftSoundTest, EveryKindLoadsRisesInPitchWithRpmAndChangesInTheCockpi
     SCOPED_TRACE(engineKind);
     Start(engineKind, airframeKind);
     float lastPitch = 0;
-    for (const float rpm : {700, 850, 1000}) {
+    for (const float rpm : {400, 700, 1000}) {
       sounds->engine->CurrentRPM = rpm;
       EXPECT_THAT(Heard(sounds), testing::Contains("Outside"));
       EXPECT_GT(sounds->combustionSounds[1].audioSource->pitch, lastPitch);

@@ -1,0 +1,142 @@
+#include "aircraft/engines/kv_fuel_manager.h"
+#include "aircraft/flight_stage.h"
+#include "aircraft/kv_aircraft_collider.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace kv {
+namespace {
+
+using enum KVControllerSurface;
+using enum KVLandingGear::KVLandingGearState;
+
+TEST_F(FlightStage, WhatCountsAsACrash) {
+  struct Case {
+    float speed, impact, roll;
+    bool onGroundLayer, crashes;
+  };
+  for (const Case& c : {Case{30, 10, 0, true, false},
+                        {30, 10.01f, 0, true, true},
+                        {0.5f, 20, 0, true, false},
+                        {0, 0, 170, true, true},
+                        {30, 20, 0, false, false}}) {
+    Spawn();
+    aircraft->aircraftTransform->SetAngles({0, 0, c.roll});
+    instruments->aircraftVelocityMagnitude = c.speed;
+    aircraft->colliders.front()->CollisionHandle(c.onGroundLayer ? ground : Object::Create("Bird"), c.impact, {});
+    EXPECT_EQ(aircraft->destroyed, c.crashes) << c.speed << " " << c.impact << " " << c.roll;
+  }
+}
+
+TEST_F(FlightStage, AFirmLandingIsSurvivedAndASlamIsNot) {
+  for (const float sink : {6.0f, 14.0f}) {
+    Spawn();
+    aircraft->aircraftTransform->SetPose(kUp * 1.8f, Euler(std::atan2(sink, 60) * kRadiansToDegrees - 2, 0, 0));
+    aircraft->aircraftRigidBody->SetVelocity({0, -sink, 60});
+    Run(2);
+    EXPECT_EQ(aircraft->destroyed, sink > 10) << sink;
+    EXPECT_LT(Position().y, 200) << "it was taken to have fallen through the ground";
+  }
+}
+
+TEST_F(FlightStage, AReviveGoesBackTenSecondsInTheWorldOrStaysPutInAMission) {
+  Spawn();
+  std::vector<bool> events;
+  instruments->aircraftDestroyed.SubscribeForever([&](bool destroyed) { events.push_back(destroyed); });
+  PutInTheAir(800, 56);
+  Hold(AILERON, 0.05f);
+  Run(15);
+  const Vec3 earlier = Position();
+  const float heading = instruments->GetHeadingDegrees();
+  Run(10);
+  const float fuel = aircraft->Fuel();
+  aircraft->CrashAirplane({}, true, false);
+  aircraft->CrashAirplane({}, true, false);
+  EXPECT_EQ(aircraft->Fuel(), 0);
+  Run(3);
+  const Vec3 shift(700, 0, -900);
+  aircraft->CrashAirplane(shift, false, false);
+  EXPECT_LT(Distance(Position(), earlier + shift), 1);
+  EXPECT_LT(Distance(aircraft->aircraftRigidBody->Velocity(), Euler(0, heading, 0) * kForward * 56.0f), 0.3f);
+  EXPECT_EQ(aircraft->Fuel(), fuel);
+  EXPECT_EQ(instruments->GetEngineRPM(), aircraft->aircraftEngines.front()->MaxRPM);
+
+  aircraft->CrashAirplane({}, true, true);
+  const Vec3 wreck = Position();
+  aircraft->CrashAirplane({}, false, true);
+  EXPECT_EQ(Position(), wreck);
+  EXPECT_EQ(aircraft->aircraftRigidBody->Velocity(), Vec3(0));
+  EXPECT_THAT(events, testing::ElementsAre(true, false, true, false));
+}
+
+TEST_F(FlightStage, AnAircraftUnderTheGroundIsLiftedOut) {
+  Spawn().aircraftTransform->SetPosition({0, -200, 0});
+  Run(0.1f);
+  EXPECT_NEAR(instruments->GetAltitudeMeters(true), 800, 1);
+}
+
+TEST_F(FlightStage, GearRetractsOnlyInTheAirAndTakesItsDragAndWheelAlong) {
+  KVLandingGear& leg = *Spawn().landingGears.front();
+  EXPECT_EQ(leg.landingGearState, FIXED);
+  leg.extensionTime = leg.retractionTime = 2;
+  leg.drag = 0.01f;
+  leg.StartCustom();
+  std::vector<KVLandingGear::KVLandingGearState> states;
+  instruments->landingGearStateChanged.SubscribeForever([&](auto state, int index) {
+    if (index == 0) states.push_back(state);
+  });
+  Run(1);
+  Press(LANDING_GEAR);
+  EXPECT_THAT(states, testing::ElementsAre(OPEN));
+
+  PutInTheAir(500, 50);
+  const float drag = aircraft->aircraftRigidBody->drag;
+  instruments->SetGearState(false);
+  Run(1);
+  instruments->SetGearState(true);
+  EXPECT_TRUE(leg.myWheelCollider->IsEnabled());
+  Run(1.1f);
+  EXPECT_FALSE(leg.myWheelCollider->IsEnabled());
+  EXPECT_NEAR(aircraft->aircraftRigidBody->drag, drag - 0.01f, 1e-6f);
+  instruments->SetGearStateImmediate(true);
+  Run(0.05f);
+  EXPECT_NEAR(aircraft->aircraftRigidBody->drag, drag, 1e-6f);
+  EXPECT_THAT(states, testing::ElementsAre(OPEN, CLOSING, CLOSED, OPENING, OPEN));
+}
+
+TEST_F(FlightStage, TheRudderSteersOnTheGroundAtAnySpeedWithoutTipping) {
+  for (const float speed : {3.0f, 20.0f}) {
+    Spawn();
+    Run(1);
+    aircraft->aircraftRigidBody->SetVelocity(kForward * speed);
+    Hold(RUDDER, 1);
+    Run(3);
+    EXPECT_THAT(instruments->GetHeadingDegrees(), testing::AllOf(testing::Gt(15), testing::Lt(130))) << speed;
+    EXPECT_LT(std::abs(instruments->GetBankDegreesSigned()), 3);
+  }
+}
+
+TEST_F(FlightStage, AWrittenChannelSurvivesOnePollAndTiltIsAddedSmoothly) {
+  engine.Add<InputSystem>();
+  KVInputManager& input = *Spawn().inputManager;
+  Press(RUDDER);
+  EXPECT_EQ(input.GetInput(RUDDER), 1);
+  engine.Frame(0.01);
+  EXPECT_EQ(input.GetInput(RUDDER), 0);
+
+  input.useAccelerometer = true;
+  Input::Feed(TiltEvent{{0.4f, 0, -std::sqrt(0.84f)}});
+  for (const float expected : {0.2f, 0.3f}) {
+    engine.Frame(0.01);
+    EXPECT_NEAR(input.GetInput(AILERON), expected, 1e-4f);
+  }
+  Input::Feed(TiltEvent{{0, -0.6f, -0.8f}});
+  Run(0.5f);
+  EXPECT_NEAR(input.GetInput(ELEVATOR), -0.6f, 1e-3f);
+  input.Calibrate();
+  Run(0.1f);
+  EXPECT_NEAR(input.GetInput(ELEVATOR), 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace kv
