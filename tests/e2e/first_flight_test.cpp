@@ -94,7 +94,7 @@ TEST(FirstFlight, TheSameSeedAndInputsGiveTheSameStateHash) {
         game.Run(1);
         hash = StableHash(game.State().Dump(), hash);
       }
-      WriteFile(file, std::to_string(hash));
+      ASSERT_TRUE(WriteFile(file, std::to_string(hash)));
     });
     return ReadFile(file).value();
   };
