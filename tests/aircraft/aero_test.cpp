@@ -27,6 +27,8 @@ class WingTest : public FlightStage {
     wing->evaluateStall = true;
     aircraft->wings = {wing};
     PutInTheAir(500, 0);
+    // Away from the edge of a step, each frame below holds exactly one.
+    engine.Frame(Time::kFixedStep / 10);
   }
 
   /// The force of one step, with the air meeting the panel at an angle.

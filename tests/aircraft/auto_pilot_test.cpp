@@ -27,6 +27,7 @@ TEST(KVPIDController, TheIntegralDoesNotWindUpAndSurvivesAChangeOfGain) {
   pid.setOutputLimits(0.9f);
   EXPECT_FLOAT_EQ(pid.getOutput(0, 1), 0.9f);
   EXPECT_FLOAT_EQ(pid.getOutput(0, 1), 0.5f);
+  pid.setOutputLimits(10);
   pid.setInvertedDirection(true);
   pid.setPID(2, 0, 1);
   EXPECT_FLOAT_EQ(pid.getOutput(1, 4), -6 + 1);

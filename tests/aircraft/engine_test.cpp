@@ -8,7 +8,7 @@ using enum KVControllerSurface;
 using enum KVEngine::EngineStateEnum;
 using Failure = KVEngineDamageManager::EngineDamageTypes;
 
-constexpr const char* kTwin = R"({"engines": [{"kind": "piston", "power": 90, "at": [2, 0, 2], "diameter": 1.5}]})";
+constexpr const char* kTwin = R"({"engines": [{"kind": "Piston", "power": 90, "at": [2, 0, 2], "diameter": 1.5}]})";
 
 TEST_F(FlightStage, OnePressSwitchesTheEngineOnceAtAnyFrameRate) {
   for (const int rate : {10, 60, 240}) {
