@@ -54,8 +54,8 @@ TEST(FirstFlight, TheSeaWrecksTheTrainerAndAReviveGoesBackTenSeconds) {
   Harness game;
   game.StartFlight({.spawn = "Runway 28"});
   TestPilot pilot(game);
-  ASSERT_TRUE(pilot.TakeOff() && pilot.Establish({.track = 276, .height = 300}) &&
-              pilot.Hold({.track = 276, .height = 300}, 15));
+  ASSERT_TRUE(pilot.TakeOff() && pilot.Establish({.track = 261, .height = 300}) &&
+              pilot.Hold({.track = 261, .height = 300}, 15));
   KVAircraft& aircraft = *Harness::Aircraft();
   std::vector<Vec3> path;
   game.RunUntil(
@@ -75,7 +75,7 @@ TEST(FirstFlight, TheSeaWrecksTheTrainerAndAReviveGoesBackTenSeconds) {
 
   aircraft.CrashAirplane(GameManager::WorldOffset(), false, false);
   EXPECT_LT(Distance(pilot.State().position, path[path.size() - 1 - tenSeconds]), 3);
-  EXPECT_TRUE(pilot.Hold({.track = 276, .height = 300}, 0.5f));
+  EXPECT_TRUE(pilot.Hold({.track = 261, .height = 300}, 0.5f));
   EXPECT_EQ(game.Errors(), 0);
 }
 

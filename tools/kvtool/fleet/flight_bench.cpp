@@ -9,7 +9,7 @@ namespace {
 /// The trainer's forces and the physics step, 200 m up over Saint Martin's shore.
 void FlightStep(BenchReport& report) {
   constexpr int kSteps = 50;
-  const Course course{.track = 276, .height = 200};
+  const Course course{.track = 261, .height = 200};
   Harness harness;
   harness.StartFlight({.spawn = "Runway 28"});
   TestPilot pilot(harness);

@@ -174,9 +174,10 @@ void FlightCard::Roll() {
 }
 
 void FlightCard::FlyAutopilotTurn(int framesPerSecond) {
-  // It ends along the diagonal that leads away from where the aircraft is now.
-  const float wanted = 45 + 90 * std::floor(BearingOf(-pilot_->State().position) / 90);
-  LineUp(wanted - 90, kAutopilotSeconds, wanted - 22);
+  // A fast aircraft needs a diagonal of the area; the whole leg runs this far to the right of its first heading.
+  constexpr float kMeanTurn = 68;  // degrees
+  const float diagonal = 45 + 90 * std::floor(BearingOf(-pilot_->State().position) / 90);
+  LineUp(diagonal - kMeanTurn, 0.95f * kAutopilotSeconds, diagonal);
   const float heading = pilot_->State().heading + 90;
   const float speed = pilot_->Figures().cruiseSpeed;
   harness_.SetFramesPerSecond(framesPerSecond);
