@@ -12,13 +12,15 @@ void main() {
   vec3 point = KvPlace(aPosition), normal = KvTurn(aNormal), view = normalize(point);
   vec3 albedo = KvLinear(aColor.rgb);
   vec3 light = KvAmbient(normal) + uSunColor * max(dot(normal, uSunDirection), 0.0);
+  // Sunlit ground and neighbours brighten the shaded walls.
+  light += uSunColor * (0.17 * (1.0 - normal.y) * max(uSunDirection.y, 0.0));
   // At night the streets light the walls from below.
   light += uNight * (vec3(0.035, 0.024, 0.014) * (1.0 - normal.y) + _Floodlight * vec3(1.0, 0.85, 0.62));
   vec3 mirrored = reflect(view, normal);
   vec3 sky = KvLinear(KvSky(normalize(vec3(mirrored.x, abs(mirrored.y) + 0.12, mirrored.z))));
   float glint = pow(max(dot(mirrored, uSunDirection), 0.0), 12.0);
-  vec3 curtain = albedo * (light * 0.55 + sky * 0.9) + sky * 0.06 + uSunColor * (glint * 0.35);
-  vPane = mix(curtain, albedo * light * 0.16 + sky * 0.07, aColor.a);
+  vec3 curtain = albedo * (light * 0.6 + sky * 0.55) + sky * 0.06 + uSunColor * (glint * 0.35);
+  vPane = mix(curtain, albedo * light * 0.3 + sky * 0.09, aColor.a);
   vWall = vec4(mix(curtain * 0.62, albedo * light, aColor.a), aColor.a);
   vUv = aUv;
   KvEmit(point);
@@ -29,5 +31,5 @@ void main() {
   vec3 facade = texture(_Facade, vUv).rgb;
   vec3 lamp = mix(vec3(1.0, 0.62, 0.26), vec3(0.72, 0.82, 0.9), facade.b * facade.b * (1.3 - vWall.a * 0.7));
   vec3 light = mix(vWall.rgb, vPane * (0.8 + 0.4 * facade.b), facade.r);
-  fragColor = KvFinish(light + lamp * (facade.g * (0.25 + 0.75 * facade.g) * uNight), 1.0);
+  fragColor = KvFinish(light + lamp * (facade.g * (0.6 + 0.6 * facade.g) * uNight), 1.0);
 }

@@ -1,22 +1,26 @@
 // High mountains, whose valleys lie in shadow while the sun is low.
 #include "terrain.glsl"
+varying vec2 vCliff;
 
 #pragma vertex
 void main() {
   KvTerrainVertex();
-  // Height enters the detail's place, or it would be drawn out into streaks on the cliffs.
-  vPlace += aPosition.y * vec2(0.35, 0.2);
+  // Rock takes its detail from the side as well, or it would be drawn out into streaks on the cliffs.
+  vCliff = vec2(aUv.x + aUv.y * 0.6, aPosition.y * 1.3 + (aUv.y - aUv.x * 0.6) * 0.45) / 1900.0;
 }
 
 #pragma fragment
 void main() {
   vec3 colour = texture(_ColourMap, vMaps.xy).rgb;
   vec4 relief = texture(_ReliefMap, vMaps.zw);
-  vec4 fine = KvFineDetail(0.0), broad = KvBroadDetail(0.0);
+  vec4 fine = KvFineDetail(0.0), broad = KvBroadDetail(0.0), cliff = texture(_DetailMap, vCliff);
   float canopy = max(relief.b * 2.0 - 1.0, 0.0), rock = max(1.0 - relief.b * 2.0, 0.0);
-  float snow = clamp(colour.b * 5.0 - 3.4, 0.0, 1.0);
-  vec3 normal = KvReliefNormal(relief, (broad.xy - 0.5) * (0.35 + 0.9 * rock + 0.3 * canopy) + (fine.xy - 0.5) * 0.5 * rock);
-  float grain = mix(KvGrain(fine, broad, canopy) * (1.0 + rock * (broad.b - 0.5) * 0.7), 1.0, snow * 0.9);
+  // The painted edge of the snow is soft; the detail breaks it up into patches.
+  float painted = clamp(colour.b * 2.4 - 1.2, 0.0, 1.0);
+  float snow = clamp((painted - 0.5) * 3.5 + 0.5 + (cliff.b + broad.b - 1.0) * 1.8 * min(painted * 5.0, 1.0), 0.0, 1.0);
+  colour = mix(colour * (1.0 - 0.45 * painted), colour * 0.9 / max(colour.b, 0.1), snow);
+  vec2 bumps = (cliff.xy - 0.5) * (0.55 + 0.9 * rock) + (broad.xy - 0.5) * (0.2 + 0.3 * rock + 0.3 * canopy);
+  float grain = KvGrain(fine, broad, canopy) * (1.0 + (cliff.b - 0.5) * (0.25 + 0.4 * rock));
   float sunlit = KvShadow() * smoothstep(-0.07, 0.07, uSunDirection.y - relief.a * 0.9);
-  fragColor = KvFinish(KvLinear(colour * grain) * KvLight(normal, sunlit), 1.0);
+  fragColor = KvFinish(KvLinear(colour * mix(grain, 1.0, snow * 0.92)) * KvLight(KvReliefNormal(relief, bumps), sunlit), 1.0);
 }

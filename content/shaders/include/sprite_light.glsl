@@ -29,7 +29,7 @@ void KvEmitLight(vec3 point, vec3 color, float strength, float leastPixels) {
   float shown = max(radius, least);
   // Lamps carry further through fog than lit surfaces do, but must be gone at the far plane.
   strength *= (1.0 - KvFogAmount(metres * 0.7)) * clamp(5.0 - 5.0 * metres / uFarPlane, 0.0, 1.0);
-  strength *= mix(0.45, 1.0, sqrt(radius / shown)) * (1.0 + 0.4 * _SpriteLightBrightness) * aColor.a;
+  strength *= mix(0.04 + 0.16 * uNight, 1.0, sqrt(radius / shown)) * (1.0 + 0.4 * _SpriteLightBrightness) * aColor.a;
   vCorner = sign(aUv);
   vColor = vec4(color, strength);
   // Drawn nearer than it stands, so that the ground does not cut off the lower half of its glow.

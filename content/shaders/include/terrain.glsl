@@ -53,8 +53,8 @@ float KvGrain(vec4 fine, vec4 broad, float canopy) {
 vec3 KvSea(vec3 body, vec4 fine, vec4 broad) {
   // From afar the waves merge, which also hides that their picture repeats.
   float near = 1.0 / (1.0 + dot(vPoint, vPoint) * 4e-7);
-  vec2 waves = (fine.xy - 0.5) * 0.5 + (broad.xy - 0.5) * (0.08 + 0.24 * near);
-  return KvWater(KvLinear(body * (0.96 + 0.08 * broad.b)), vec3(waves, 0.0));
+  vec2 waves = (fine.xy - 0.5) * 0.5 + (broad.xy - 0.5) * (0.03 + 0.29 * near);
+  return KvWater(KvLinear(body * (1.0 + 0.14 * near * (broad.b - 0.5))), vec3(waves, 0.0));
 }
 
 // 0..1: the foam of waves that run in to a shore.

@@ -1,5 +1,6 @@
 #include "bake/city/land/landscape.h"
 
+#include "bake/city/land/drainage.h"
 #include "bake/city/land/erosion.h"
 #include "bake/city/land/noise.h"
 #include "bake/city/paint/map_canvas.h"
@@ -36,11 +37,13 @@ Landscape::Landscape(CityDescription description) : city(std::move(description))
   for (const AirportDescription& airport : city.airports) airports.emplace_back(airport);
   if (city.HasSea()) TraceShore();
   TraceStreams();
-  const Field floors = RaiseLowlands();
+  const Field floors = SpreadFloors();
+  streams.empty() ? RaiseLowlands(floors) : RaiseMountains(heights, streams, city);
   RaiseRidges();
+  if (!streams.empty()) CarveValleys(floors, 1);
   if (city.climate != Climate::urban) Erode(heights, city.climate == Climate::alpine ? 1 : 0.6f, city.seed);
   RestoreSummits();
-  if (!streams.empty()) CarveValleys(floors);
+  if (!streams.empty()) CarveValleys(floors, 2);
   CutTerraces();
   heights.Update([this](Vec2 point, float& height) { height = std::min(height, Ceiling(point)); });
   if (city.HasSea()) SlopeToShore();
@@ -66,7 +69,7 @@ void Landscape::TraceShore() {
   MapCanvas canvas(heights);
   for (const GeoLine& ring : city.land) canvas.Fill(smoothed(ring.points), kLand);
   for (AreaDescription water : city.waters) {
-    water.outline.points = smoothed(water.outline.points);
+    water.outline.points = Rounded(smoothed(water.outline.points), true);
     canvas.Draw(water, kWater);
   }
   for (const AreaDescription& island : city.islands) canvas.Draw(island, kLand);
@@ -114,7 +117,7 @@ void Landscape::TraceStreams() {
   valleyDistances_.Update([](Vec2 /*point*/, float& distance) { distance = std::max(kCellSize / 2 - distance, 0.0f); });
 }
 
-Field Landscape::RaiseLowlands() {
+Field Landscape::SpreadFloors() const {
   std::vector<Vec3> known;
   for (const GeoPoint& lowland : city.lowlands) known.push_back(Raised(lowland.at, lowland.value));
   for (const auto& stream : streams) {
@@ -132,19 +135,15 @@ Field Landscape::RaiseLowlands() {
     floor /= weights;
   });
 
+  return floors;
+}
+
+void Landscape::RaiseLowlands(const Field& floors) {
   heights.Update([&](Vec2 point, float& height) {
     if (Shore(point) < -2 * kCellSize) return;
-    height = floors.At(point);
-    if (streams.empty()) {
-      height += city.reliefMetres * Square(0.5f + 0.6f * FractalNoise(point / 1400.0f, 3, city.seed + 4));
-      return;
-    }
-    // Mountains grow with the distance from a valley, and less so over the high glaciers.
-    const float away = 1 - std::exp(-ValleyDistance(point) / 2300);
-    const float crests = RidgedNoise(Warped(point, 3000, 500, city.seed + 5) / 5200.0f, 6, city.seed + 6);
-    height += city.reliefMetres * Lerp(1, 0.66f, InverseLerp(3000, 5200, height)) * away * (0.45f + 0.95f * crests);
+    height =
+        floors.At(point) + city.reliefMetres * Square(0.5f + 0.6f * FractalNoise(point / 1400.0f, 3, city.seed + 4));
   });
-  return floors;
 }
 
 void Landscape::RaiseRidges() {
@@ -155,17 +154,21 @@ void Landscape::RaiseRidges() {
     for (size_t index = 0; index == 0 || index + 1 < ridge.points.size(); ++index) {
       const GeoPoint& from = ridge.points[index];
       const GeoPoint& to = ridge.points[std::min(index + 1, ridge.points.size() - 1)];
-      heights.UpdateAround((from.at + to.at) / 2.0f, Distance(from.at, to.at) / 2 + radius * 1.5f, [&](Vec2 point, float& height) {
-        const float along = NearestOnSegment(from.at, to.at, point);
-        float out = Distance(point, Lerp(from.at, to.at, along)) / radius;
-        if (out > 1.5f) return;
-        // Spurs reach further out than the hollows between them, and the crest sags between its points.
-        out *= 1.45f - 0.8f * RidgedNoise(point / (radius * 0.75f), 4, city.seed + 8);
-        const float sag = index + 1 < ridge.points.size() ? 1 - 0.4f * along * (1 - along) : 1;
-        const float inside = Clamp01(1 - out);
-        const float profile = sharp ? std::pow(inside, 1.45f) : Lerp(inside * inside, SmoothStep(inside), 0.55f);
-        height = std::max(height, Lerp(base.At(point), Lerp(from.value, to.value, along), profile * sag));
-      });
+      heights.UpdateAround(
+          (from.at + to.at) / 2.0f, Distance(from.at, to.at) / 2 + radius * 1.5f, [&](Vec2 point, float& height) {
+            const float along = NearestOnSegment(from.at, to.at, point);
+            float out = Distance(point, Lerp(from.at, to.at, along)) / radius;
+            if (out > 1.5f) return;
+            // Spurs reach further out than the hollows between them, and the crest sags between its points.
+            out *= 1.45f - 0.8f * RidgedNoise(point / (radius * 0.75f), 4, city.seed + 8);
+            const float sag = index + 1 < ridge.points.size() ? 1 - 0.4f * along * (1 - along) : 1;
+            const float inside = Clamp01(1 - out);
+            const float profile = sharp ? std::pow(inside, 1.35f) : Lerp(inside * inside, SmoothStep(inside), 0.55f);
+            // Cliffs are broken by buttresses, which leave the crest itself where it is.
+            const float broken =
+                sharp ? (RidgedNoise(point / 900.0f, 4, city.seed + 10) - 0.6f) * 800 * inside * (1.08f - inside) : 0;
+            height = std::max(height, Lerp(base.At(point), Lerp(from.value, to.value, along), profile * sag) + broken);
+          });
     }
   }
 }
@@ -181,12 +184,12 @@ void Landscape::RestoreSummits() {
   }
 }
 
-void Landscape::CarveValleys(const Field& floors) {
+void Landscape::CarveValleys(const Field& floors, float steepness) {
   heights.Update([&](Vec2 point, float& height) {
     const float floor = floors.At(point), distance = ValleyDistance(point);
     // Rivers cut narrow gorges; higher up, glaciers have left broad troughs.
     const float width = Lerp(50, 420, InverseLerp(3600, 5000, floor));
-    const float wall = floor + Square(distance) / (distance + 2 * width) * 1.5f;
+    const float wall = floor + Square(distance) / (distance + 2 * width) * 1.25f * steepness;
     height = Lerp(floor + distance * 0.06f, SmoothMinimum(height, wall, 60), Ramp(0, width * 1.6f, distance));
   });
 }
@@ -199,7 +202,8 @@ void Landscape::CutTerraces() {
     heights.UpdateAround(village.at.at, reach, [&](Vec2 point, float& height) {
       const float distance = Distance(Warped(point, 400, 70, city.seed + 9), village.at.at);
       height += shift * Ramp(reach * 0.92f, 0, distance);
-      height = Lerp(height, village.terraceMetres, 0.74f * Ramp(village.radiusMetres * 1.9f, village.radiusMetres * 0.6f, distance));
+      height = Lerp(height, village.terraceMetres,
+                    0.74f * Ramp(village.radiusMetres * 1.9f, village.radiusMetres * 0.6f, distance));
     });
   }
 }
@@ -223,7 +227,8 @@ void Landscape::LevelAirport(const AirportLayout& airport) {
     nearest = std::min(nearest, airport.DistanceTo(point));
   });
   heights.UpdateAround(OnMap(airport.centre), airport.radius + kReach, [&](Vec2 point, float& height) {
-    const float distance = airport.DistanceTo(point), level = std::max(airport.Height(point), 0.5f) - kPavementThickness;
+    const float distance = airport.DistanceTo(point),
+                level = std::max(airport.Height(point), 0.5f) - kPavementThickness;
     // The more earth there is to move, the wider the bank.
     const float bank = Clamp(std::abs(height - level) * 2.2f, 110, 520);
     const float dry = distance < kLevelMargin ? 1 : Ramp(10, 70, Shore(point));

@@ -38,10 +38,12 @@ class Landscape {
 
   void TraceShore();
   void TraceStreams();
-  Field RaiseLowlands();
+  /// The heights of the lowlands and valley floors, blended over the whole map.
+  Field SpreadFloors() const;
+  void RaiseLowlands(const Field& floors);
   void RaiseRidges();
   void RestoreSummits();
-  void CarveValleys(const Field& floors);
+  void CarveValleys(const Field& floors, float steepness);
   void SlopeToShore();
   void CutTerraces();
   void LevelAirport(const AirportLayout& airport);

@@ -25,7 +25,9 @@ Field MeasureHorizons(const Field& heights) {
   return horizons;
 }
 
-Strip FootprintOf(const ScatterItem& item) { return {item.position, DirectionOf(item.heading), item.size.z, item.size.x}; }
+Strip FootprintOf(const ScatterItem& item) {
+  return {item.position, DirectionOf(item.heading), item.size.z, item.size.x};
+}
 
 ImageData Overlaid(const MapCanvas& canvas, int pixels, const std::function<Vec3(int, int)>& under) {
   return PaintPixels(pixels, [&](int x, int y) {
@@ -42,12 +44,13 @@ GroundPainter::GroundPainter(const LandCover& cover) : cover_(cover), land_(cove
 
 void GroundPainter::DrawWays(MapCanvas& canvas) const {
   for (const auto& stream : land_.streams) {
-    std::vector<Vec2> path;
-    for (const Vec3& point : stream) {
-      if (point.y < 4700) path.push_back(OnMap(point));
+    for (const auto& [width, colour] : {std::pair(30.0f, 0x77786cu), std::pair(14.0f, 0x74a4a8u)}) {
+      // A river narrows towards its source, and higher up it is ice.
+      for (size_t index = 1; index < stream.size() && stream[index].y < 4700; ++index) {
+        const float size = InverseLerp(0, 45, static_cast<float>(stream.size() - index));
+        canvas.Stroke({OnMap(stream[index - 1]), OnMap(stream[index])}, width * size, Vec4(Rgb(colour), 1));
+      }
     }
-    canvas.Stroke(path, 34, Vec4(Rgb(0x9a978c), 0.75f));
-    canvas.Stroke(path, 15, Vec4(Rgb(0x8fc0c4), 1));
   }
   for (AreaDescription road : land_.city.roads) {
     const bool trail = land_.city.climate == Climate::alpine;
@@ -72,7 +75,9 @@ ImageData GroundPainter::ColourMap(const MapSquare& square, std::span<const Scat
 
 Vec3 GroundPainter::NormalAt(Vec2 point, float pixelSize) const {
   const float step = std::max(pixelSize, Landscape::kCellSize) / 2;
-  const auto rise = [&](Vec2 offset) { return land_.SurfaceHeight(point + offset) - land_.SurfaceHeight(point - offset); };
+  const auto rise = [&](Vec2 offset) {
+    return land_.SurfaceHeight(point + offset) - land_.SurfaceHeight(point - offset);
+  };
   Vec2 slope = Vec2(rise({step, 0}), rise({0, step})) / (2 * step);
   if (const float steepness = Length(slope); steepness > 0.15f && pixelSize < Landscape::kCellSize) {
     // Ribs and chutes too fine for the heights run down the steep faces.
@@ -91,10 +96,12 @@ ImageData GroundPainter::ReliefMap(const MapSquare& square) const {
     const float growth = stepped(cover.canopy - (land_.city.climate == Climate::alpine ? cover.rock : cover.lamps), 6);
     if (land_.city.climate == Climate::urban) {
       const District& district = cover_.districts[cover_.DistrictAt(point)];
-      return Vec4(static_cast<float>(district.gridCode) / 255, stepped(district.floors > 0 ? cover.builtUp : -cover.builtUp, 8), growth, shore);
+      return Vec4(static_cast<float>(district.gridCode) / 255,
+                  stepped(district.floors > 0 ? cover.builtUp : -cover.builtUp, 8), growth, shore);
     }
     const Vec3 normal = NormalAt(point, square.PixelSize());
-    return Vec4(stepped(normal.x, 40), stepped(normal.z, 40), growth, land_.city.HasSea() ? shore : horizons_.At(point));
+    return Vec4(stepped(normal.x, 40), stepped(normal.z, 40), growth,
+                land_.city.HasSea() ? shore : horizons_.At(point));
   });
 }
 
@@ -109,7 +116,8 @@ ImageData GroundPainter::Chart(const MapSquare& square, std::span<const ScatterI
     // From far off a runway is drawn as a bold line.
     const bool symbol = square.PixelSize() > 30;
     for (const auto& runway : airport.runways) {
-      canvas.Fill(runway.strip.Grown(symbol ? square.PixelSize() * 1.5f : 0).Corners(), Vec4(Rgb(symbol ? 0xffffff : kAsphaltColour), 1));
+      canvas.Fill(runway.strip.Grown(symbol ? square.PixelSize() * 1.5f : 0).Corners(),
+                  Vec4(Rgb(symbol ? 0xffffff : kAsphaltColour), 1));
     }
   }
   const ImageData colours = ColourMap(square, items);

@@ -21,7 +21,9 @@ float Crowns(Vec2 uv, int count) {
   float top = 0;
   for (int neighbour = 0; neighbour < 9; ++neighbour) {
     const glm::ivec2 cell = glm::ivec2(point) + glm::ivec2(neighbour % 3, neighbour / 3) - 1;
-    const auto random = [&](uint32_t seed) { return CellRandom((cell.x + count) % count, (cell.y + count) % count, seed); };
+    const auto random = [&](uint32_t seed) {
+      return CellRandom((cell.x + count) % count, (cell.y + count) % count, seed);
+    };
     const Vec2 offset = (point - Vec2(cell) - Vec2(random(1), random(2))) / (0.55f + 0.4f * random(3));
     top = std::max(top, (1 - LengthSquared(offset)) * (0.6f + 0.4f * random(4)) * (1 + 0.3f * offset.y));
   }
@@ -32,14 +34,17 @@ float Crowns(Vec2 uv, int count) {
 void DrawBlocks(MapCanvas& canvas, bool dense, float top) {
   const auto place = [top](Vec2 point) { return Vec2(point.x, top - point.y); };
   Generator random(3);
-  FillBox(canvas, place(StreetBlocks::kPatternSize / 2.0f), StreetBlocks::kPatternSize, Opaque(Rgb(dense ? 0x505154 : 0x737476)));
+  FillBox(canvas, place(StreetBlocks::kPatternSize / 2.0f), StreetBlocks::kPatternSize,
+          Opaque(Rgb(dense ? 0x505154 : 0x737476)));
   const Vec2 block = StreetBlocks::kBlockSize, inner = block - StreetBlocks::kRoadWidth;
   for (float y = block.y / 2; y < StreetBlocks::kPatternSize.y; y += block.y) {
     for (float x = block.x / 2; x < StreetBlocks::kPatternSize.x; x += block.x) {
       FillBox(canvas, place({x, y}), inner + (dense ? Vec2(7, 5) : Vec2(16, 8)), Opaque(Rgb(0x9a9890)));
-      FillBox(canvas, place({x, y}), inner + (dense ? Vec2(0) : Vec2(13, 5)), Opaque(dense ? Rgb(0x4d5042) : Pick({0x5c7442, 0x667a48}, random)));
+      FillBox(canvas, place({x, y}), inner + (dense ? Vec2(0) : Vec2(13, 5)),
+              Opaque(dense ? Rgb(0x4d5042) : Pick({0x5c7442, 0x667a48}, random)));
       for (int car = 0; car < (dense ? 22 : 6); ++car) {
-        const Vec2 at{x + random.Range(-0.44f, 0.44f) * block.x, y + Sign(random.Range(-1, 1)) * (block.y / 2 - random.Range(1.5f, 4.5f))};
+        const Vec2 at{x + random.Range(-0.44f, 0.44f) * block.x,
+                      y + Sign(random.Range(-1, 1)) * (block.y / 2 - random.Range(1.5f, 4.5f))};
         FillBox(canvas, place(at), {4.5f, 2}, Opaque(Pick({0xe8e8e4, 0x22242a, 0xe2b52c, 0x9a2f28, 0xaab0b8}, random)));
       }
     }
@@ -63,9 +68,14 @@ void DrawBlocks(MapCanvas& canvas, bool dense, float top) {
 float LampLight(Vec2 point, bool dense) {
   const Vec2 block = StreetBlocks::kBlockSize;
   const Vec2 nearest = glm::round(point / block), toRoad = glm::abs(point - nearest * block);
-  const auto lamps = [](float along, float spacing) { return 0.35f + 0.65f * std::pow(0.5f + 0.5f * std::cos(along / spacing * 2 * kPi), 3.0f); };
-  const float avenue = Ramp(15, 3, toRoad.x) * lamps(point.y, block.y / 2) * (0.55f + 0.45f * CellRandom(static_cast<int>(nearest.x) % 8, 0, 1));
-  const float street = Ramp(9, 1, toRoad.y) * lamps(point.x, block.x / (dense ? 6 : 4)) * (0.25f + 0.45f * CellRandom(static_cast<int>(point.x / block.x), static_cast<int>(nearest.y), 2));
+  const auto lamps = [](float along, float spacing) {
+    return 0.35f + 0.65f * std::pow(0.5f + 0.5f * std::cos(along / spacing * 2 * kPi), 3.0f);
+  };
+  const float avenue = Ramp(15, 3, toRoad.x) * lamps(point.y, block.y / 2) *
+                       (0.55f + 0.45f * CellRandom(static_cast<int>(nearest.x) % 8, 0, 1));
+  const float street =
+      Ramp(9, 1, toRoad.y) * lamps(point.x, block.x / (dense ? 6 : 4)) *
+      (0.25f + 0.45f * CellRandom(static_cast<int>(point.x / block.x), static_cast<int>(nearest.y), 2));
   return std::max(avenue, street) * (dense ? 1 : 0.6f);
 }
 
@@ -77,14 +87,16 @@ void DrawLeafy(MapCanvas& canvas, float left, Vec2 centre, Vec2 radii, Generator
     for (int leaf = 0; leaf < 46; ++leaf) {
       const Vec2 offset = random.InsideUnitCircle() * 0.25f, at = bough + offset;
       const float light = 0.48f + 0.15f * at.y + 0.5f * offset.y + random.Range(-0.05f, 0.05f);
-      canvas.Disc(Vec2(left, 0) + centre + at * radii, random.Range(0.012f, 0.026f), {light * 1.04f, light, light * 0.92f, 1});
+      canvas.Disc(Vec2(left, 0) + centre + at * radii, random.Range(0.012f, 0.026f),
+                  {light * 1.04f, light, light * 0.92f, 1});
     }
   }
 }
 
 void DrawPalm(MapCanvas& canvas, float left, Generator& random) {
   const Vec2 crown(left + 0.52f, 0.72f);
-  canvas.Stroke(Rounded<Vec2>({{left + 0.44f, 0.02f}, {left + 0.52f, 0.3f}, crown}, false), 0.036f, {0.78f, 0.46f, 0.98f, 1});
+  canvas.Stroke(Rounded<Vec2>({{left + 0.44f, 0.02f}, {left + 0.52f, 0.3f}, crown}, false), 0.036f,
+                {0.78f, 0.46f, 0.98f, 1});
   constexpr int kFronds = 15, kLeaflets = 14;
   for (int frond = 0; frond < kFronds; ++frond) {
     const Vec2 direction = DirectionOf(-115 + 230 * static_cast<float>(frond * 7 % kFronds) / (kFronds - 1));
@@ -103,7 +115,8 @@ void DrawConifer(MapCanvas& canvas, float left, Generator& random) {
   for (int bough = 0; bough < 420; ++bough) {
     const float y = 0.2f + 0.77f * static_cast<float>(bough) / 420, reach = random.Range(-1, 1) * (1 - y) * 0.56f;
     const float light = random.Range(0.34f, 0.56f) + 0.12f * y;
-    canvas.Stroke({{left + 0.5f + reach * 0.3f, y}, {left + 0.5f + reach, y - 0.03f - std::abs(reach) * 0.2f}}, 0.022f, Opaque(Vec3(light)));
+    canvas.Stroke({{left + 0.5f + reach * 0.3f, y}, {left + 0.5f + reach, y - 0.03f - std::abs(reach) * 0.2f}}, 0.022f,
+                  Opaque(Vec3(light)));
   }
 }
 
@@ -137,8 +150,9 @@ ImageData PaintStreetPattern() {
 ImageData PaintFacade() {
   constexpr int kWindowPixels = 16;
   return PaintPixels(static_cast<int>(kFacadeWindows) * kWindowPixels, [](int x, int y) {
-    const int column = x / kWindowPixels, floor = y / kWindowPixels, across = x % kWindowPixels, down = y % kWindowPixels;
-    const float window = across >= 3 && across < 13 && down >= 4 && down < 13;
+    const int column = x / kWindowPixels, floor = y / kWindowPixels, across = x % kWindowPixels,
+              down = y % kWindowPixels;
+    const float window = across >= 4 && across < 13 && down >= 4 && down < 12;
     // Whole floors tend to be lit or dark together.
     const float awake = CellRandom(column, floor, 1) * 0.7f + CellRandom(column / 8, floor, 2) * 0.3f;
     return Vec4(window, window * Ramp(0.5f, 0.72f, awake), CellRandom(column, floor, 3), 1);

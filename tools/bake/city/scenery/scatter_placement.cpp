@@ -19,7 +19,10 @@ constexpr float kSuburbReach = 4500;
 class Placer {
  public:
   Placer(const LandCover& cover, Vec2 corner)
-      : cover_(cover), land_(cover.land), tile_{corner.x, corner.y, kTileSize, kTileSize}, random_(StableHash(Data(corner).Dump())) {}
+      : cover_(cover),
+        land_(cover.land),
+        tile_{corner.x, corner.y, kTileSize, kTileSize},
+        random_(StableHash(Data(corner).Dump())) {}
 
   void PlantForests() {
     const Climate climate = land_.city.climate;
@@ -90,8 +93,10 @@ class Placer {
     tree.colour = Lerp(cover.colour, Rgb(0x3f642e), 1 - cover.canopy * 0.75f) * random_.Range(0.88f, 1.2f);
     if (land_.city.climate == Climate::tropical) {
       tree.size = Vec3(1.15f, 0.8f, 1.15f) * random_.Range(8, 14);
-      if (cover.canopy < 0.3f) tree = {Shape::Bush, point, tree.size * Vec3(0.7f, 0.55f, 0.7f), tree.heading, tree.colour};
-      if (grove && random_.Value() < 0.75f) tree = {Shape::Palm, point, Vec3(0.8f, 1, 0.8f) * random_.Range(10, 16), tree.heading, Rgb(0x52782f)};
+      if (cover.canopy < 0.3f)
+        tree = {Shape::Bush, point, tree.size * Vec3(0.7f, 0.55f, 0.7f), tree.heading, tree.colour};
+      if (grove && random_.Value() < 0.75f)
+        tree = {Shape::Palm, point, Vec3(0.8f, 1, 0.8f) * random_.Range(10, 16), tree.heading, Rgb(0x52782f)};
       // The shader dims the trees of this climate.
       tree.colour *= 1.24f;
     } else if (land_.city.climate == Climate::alpine && land_.heights.At(point) > random_.Range(1900, 3000)) {
@@ -104,11 +109,15 @@ class Placer {
   ScatterItem MakeHouse(Vec2 point) {
     float floors = 1;
     for (const SpotDescription& village : land_.city.villages) {
-      floors = std::max(floors, static_cast<float>(village.floors) * std::min(village.Weight(point) * 2, 1.0f) * random_.Range(0.3f, 1.2f));
+      floors = std::max(floors, static_cast<float>(village.floors) * std::min(village.Weight(point) * 2, 1.0f) *
+                                    random_.Range(0.3f, 1.2f));
     }
     const Vec2 slope = land_.heights.Slope(point);
     const float heading = Length(slope) > 0.1f ? HeadingOf(slope) : 140 * Noise(point / 700.0f, land_.city.seed);
-    ScatterItem house{Shape::House, point, {random_.Range(11, 19), std::round(floors) * kWindowPitch.y, random_.Range(8, 12)}, heading};
+    ScatterItem house{Shape::House,
+                      point,
+                      {random_.Range(11, 19), std::round(floors) * kWindowPitch.y, random_.Range(8, 12)},
+                      heading};
     if (land_.city.climate == Climate::alpine) {
       house.size.y += 1.5f;
       house.colour = Pick({0xd8d2c4, 0xa9a296, 0x968d80, 0xe6e2d8}, random_);
@@ -117,7 +126,9 @@ class Placer {
     }
     house.colour = Pick({0xf4f0e6, 0xf4f0e6, 0xf1dfb0, 0xf0c9b0, 0xbfe0dc, 0xfaf7f0}, random_);
     house.roofColour = Pick({0xb9503a, 0xc8683f, 0xe4e2dc, 0xa5402f, 0xd9d6cc, 0x4f8f80, 0xc2583c}, random_);
-    if (floors > 3.5f) house = {Shape::Block, point, house.size * Vec3(1.6f, 1, 1.3f), heading, house.colour, Rgb(0xd6d2c8)};
+    if (floors > 3.5f && random_.Value() < 0.6f) house.size.y = 2 * kWindowPitch.y;
+    if (house.size.y > 3.5f * kWindowPitch.y)
+      house = {Shape::Block, point, house.size * Vec3(1.6f, 1, 1.3f), heading, house.colour, Rgb(0xd6d2c8)};
     return house;
   }
 
@@ -145,7 +156,8 @@ class Placer {
     const bool dense = district.floors > 0;
     if ((!dense || lot.IsTree()) && !IsNearAirport(lot.position)) return;
     const Strip plot{lot.position, DirectionOf(lot.heading), lot.size.z, lot.size.x};
-    if (cover_.BuiltUp(plot.At(0, plot.width * 0.4f)) < 0.6f || cover_.BuiltUp(plot.At(0, -plot.width * 0.4f)) < 0.6f) return;
+    if (cover_.BuiltUp(plot.At(0, plot.width * 0.4f)) < 0.6f || cover_.BuiltUp(plot.At(0, -plot.width * 0.4f)) < 0.6f)
+      return;
     if (!dense || lot.IsTree()) return Add(lot);
 
     lot.size.y *= static_cast<float>(district.floors) * kWindowPitch.y;
@@ -154,7 +166,8 @@ class Placer {
       tallest = std::max(tallest, skyline.heightMetres * std::min(skyline.Weight(lot.position) * 1.7f, 1.0f));
     }
     const bool roomy = lot.size.z > 40;
-    const float height = tallest * (roomy ? 0.2f + std::pow(random_.Value(), 2.0f) : 0.5f * std::pow(random_.Value(), 2.5f));
+    const float height =
+        tallest * (roomy ? 0.3f + 0.95f * std::pow(random_.Value(), 1.7f) : 0.62f * std::pow(random_.Value(), 2.2f));
     if (height > 80) return BuildTower(lot, height);
     lot.size.y = std::max(lot.size.y, height);
     Add(lot);
