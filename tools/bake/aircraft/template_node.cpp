@@ -36,6 +36,7 @@ std::string TemplateNode::Reference() const { return path_.empty() ? "/" : path_
 Data TemplateNode::ToData() const {
   Data data = Data::Map({{"name", name_}, {"layer", layer}});
   if (!include.empty()) data["include"] = include;
+  if (!with.IsNull()) data["with"] = with;
   if (!active) data["active"] = false;
   if (position != Vec3(0)) data["position"] = position;
   if (rotation != Quat()) data["rotation"] = rotation;

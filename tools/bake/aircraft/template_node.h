@@ -36,6 +36,7 @@ class TemplateNode {
   std::string layer = "KV_AIRCRAFT";
   bool active = true;
   std::string include;  // A template that this object starts from.
+  Data with;            // Its parameters.
 
  private:
   std::string name_;
