@@ -14,8 +14,8 @@ layout(std140) uniform Frame {
   vec3 uAmbientSky;     float uHaze;          // per metre
   vec3 uAmbientGround;  float uHorizonWidth;
   vec3 uSkyZenith;      float uFarPlane;      // m
-  vec3 uSkyHorizon;     float uFrameUnused2;
-  vec3 uSkyBelow;       float uFrameUnused3;
+  vec3 uSkyHorizon;     float uSaturation;
+  vec3 uSkyBelow;       float uBelowWidth;
   vec3 uSkySunward;     float uPixelSize;     // metres that a pixel covers in an orthographic view
   vec3 uSkyGlow;        float uFrameUnused0;
   vec3 uGlowDirection;  float uFrameUnused1;  // towards the sun, even below the horizon
@@ -49,17 +49,19 @@ vec3 KvSky(vec3 direction) {
   vec3 horizon = mix(uSkyHorizon, uSkySunward, near2 * towardsSun);
   float low = band * band * band;
   // High up the horizon's tint turns to plain brightness, or a sunset would go muddy on its way to blue.
-  vec3 pale = vec3(0.86, 0.97, 1.06) * dot(horizon, vec3(0.36, 0.48, 0.16));
+  vec3 pale = vec3(0.8, 0.99, 1.08) * dot(horizon, vec3(0.36, 0.48, 0.16));
   vec3 air = mix(uSkyZenith, mix(pale, horizon, 0.35 + 0.65 * band), band);
   air += uSkyGlow * (1.1 - 0.8 * air) * (near8 * near8 * (0.45 + 0.5 * band + 0.5 * low));
   // Below the horizon it darkens into the blue of far land and sea, so that the world seems to go on past the fog.
   float depth = max(-direction.y, 0.0);
-  return mix(air, uSkyBelow, depth / (depth + uHorizonWidth * 0.17));
+  return mix(air, uSkyBelow, depth / (depth + uBelowWidth));
 }
 
 // The share of a surface that the air hides at a distance.
 float KvFogAmount(float metres) {
   float fog = clamp((metres - uFogStart) * uFogScale, 0.0, 1.0);
+  // It sets in gently, so that far peaks and shores stay in sight for most of the way.
+  fog *= 0.45 + 0.55 * fog;
   return 1.0 - (1.0 - fog * fog * (3.0 - 2.0 * fog)) / (1.0 + metres * uHaze);
 }
 
@@ -153,5 +155,8 @@ vec3 KvLight(vec3 normal, float sunlit) {
 vec3 KvLight(vec3 normal) { return KvLight(normal, KvShadow()); }
 
 // Ends a fragment shader: from linear light to the fogged display colour.
-vec4 KvFinish(vec3 light, float alpha) { return vec4(mix(KvToneMap(light), vFog.rgb, vFog.a), alpha); }
+vec4 KvFinish(vec3 light, float alpha) {
+  light = mix(vec3(dot(light, vec3(0.3, 0.55, 0.15))), light, uSaturation);
+  return vec4(mix(KvToneMap(light), vFog.rgb, vFog.a), alpha);
+}
 #endif

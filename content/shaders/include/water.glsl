@@ -20,10 +20,12 @@ vec3 KvWater(vec3 body, vec3 waves) {
   float facing = -dot(view, normal);
   vec3 mirrored = view + 2.0 * facing * normal;
   // At a flat angle one sees only the faces of the waves that lean towards one.
-  vec3 skyward = normalize(vec3(mirrored.x, abs(mirrored.y) + 0.1, mirrored.z));
+  float band = uHorizonWidth / (uHorizonWidth + abs(mirrored.y) * 1.3 + 0.13);
+  float sunward = dot(mirrored, uGlowDirection) * 0.5 + 0.5;
+  vec3 sky = mix(uSkyZenith, mix(uSkyHorizon, uSkySunward + uSkyGlow, sunward * sunward * sunward), band);
   float mirror = 0.03 + 0.55 * KvFresnel(facing);
   float sunlit = KvShadow();
-  vec3 light = mix(body * KvLight(normal, 0.4 + 0.6 * sunlit), KvLinear(KvSky(skyward)), mirror);
+  vec3 light = mix(body * KvLight(normal, 0.4 + 0.6 * sunlit), KvLinear(sky), mirror);
   float offSun = 1.0 - dot(mirrored, uSunDirection);
   float sparkle = 1.0 / (1.0 + offSun * 320.0);
   float sheen = 1.0 / (1.0 + offSun * 16.0);

@@ -73,7 +73,8 @@ SkyMood Sky::Mood() const {
           .mist = SmoothStep(InverseLerp(kFarFog, kNearFog, Lighting::Current().fogStart)) * (1 - onTop),
           .dust = dust,
           .gloom = InverseLerp(1, kDimmestAir, atmosphere.brightness),
-          .onTop = onTop};
+          .onTop = onTop,
+ .ruggedness = ruggedness};
 }
 
 void Sky::Refresh() {
@@ -88,7 +89,8 @@ void Sky::Refresh() {
 void Sky::AimLight(float sunHeight, const SkyMood& mood) const {
   Vec3 towards = heavens_.sun;
   sunLight->color = palette.sunlight.Evaluate(sunHeight);
-  sunLight->intensity = kSunIntensity;
+  // The eye adapts to the evening, so a low sun seems no weaker than a high one.
+  sunLight->intensity = kSunIntensity * Lerp(1.45f, 1, sunHeight / 25);
   if (sunHeight < kMoonlightStart) {
     // Without a moon a little light still comes from overhead, so that the land keeps its shapes.
     const float risen = SmoothStep(heavens_.moon.y / kLowestLight);
@@ -114,7 +116,7 @@ void Sky::DressDome(Material& dome, float sunHeight, const SkyMood& mood) const 
       Lerp(palette.cloudShade.Evaluate(sunHeight), ToColor(air.horizon * (1 - 1.2f * depth)), mood.overcast);
   const float shown = clouds.opacity * (1 - 0.55f * mood.mist * (1 - mood.gloom)) * (1 - mood.onTop);
   const float cirrus =
-      InverseLerp(0, 0.1f, clouds.coverage) * Lerp(0.68f, 0.08f, InverseLerp(0.1f, 0.3f, clouds.coverage));
+      InverseLerp(0, 0.1f, clouds.coverage) * Lerp(0.8f, 0.1f, InverseLerp(0.1f, 0.3f, clouds.coverage));
   const float heaps = Clamp01(clouds.coverage * (1 + 1.1f * mood.dust));
   dome.SetColor("_CloudLit", lit.WithAlpha(shown * InverseLerp(0.1f, 0.25f, clouds.coverage)));
   // The cloud field's shader takes this one too.
@@ -170,6 +172,7 @@ void SkyLocation::OnStart() {
   if (!Sky::Current()) return;
   Sky::Current()->latitude = latitude;
   Sky::Current()->longitude = longitude;
+  Sky::Current()->ruggedness = ruggedness;
 }
 
 void RegisterEnvironmentComponents() { RegisterComponents<Sky, SkyAnimation, SkyCamera, SkyLocation>(); }

@@ -41,6 +41,8 @@ class Sky : public Renderer {
   float progressRate = 1;
   float latitude = 30;  ///< degrees north
   float longitude = 0;  ///< degrees east
+  /// 0 where the horizon is a level line, 1 among mountains, where it is lost in haze.
+  float ruggedness = 0;
   CloudSettings clouds;
   AtmosphereSettings atmosphere;
   /// The lit side of a cloud, as the sun goes from the zenith to the horizon, and on from there to the nadir; 0..1.
@@ -116,8 +118,13 @@ class SkyLocation : public Component {
  public:
   float latitude = 0;   ///< degrees north
   float longitude = 0;  ///< degrees east
+  /// See `Sky`.
+  float ruggedness = 0;
 
-  void Describe(Fields& fields) override { KV_REQUIRED(latitude, longitude); }
+  void Describe(Fields& fields) override {
+    KV_REQUIRED(latitude, longitude);
+    KV_FIELDS(ruggedness);
+  }
   void OnStart() override;
 };
 

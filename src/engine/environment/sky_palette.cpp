@@ -41,6 +41,8 @@ void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, C
   lighting.sunward = weathered(dusty(pick(palette.sunward)), 1.04f);
   lighting.glow = pick(palette.glow) * (1 - 0.85f * mood.overcast);
   lighting.horizonWidth = 0.2f + 0.14f * dust + 0.4f * veil;
+  lighting.belowWidth = 0.17f * lighting.horizonWidth + 0.3f * mood.ruggedness;
+  lighting.saturation = 1 - 0.3f * mood.overcast - 0.12f * mood.mist;
   lighting.haze =
       kClearHaze + kDustHaze * dust + kCloudHaze * mood.overcast + kMistHaze * (mood.mist + 0.8f * mood.onTop);
 

@@ -34,6 +34,8 @@ struct SkyMood {
   float gloom = 0;
   /// Sunshine above a closed layer, which lies white below.
   float onTop = 0;
+  /// Mountains all around, which no level horizon lies behind.
+  float ruggedness = 0;
 
   /// The share of the sun, the moon and the stars that gets through.
   float Clearness() const { return (1 - overcast) * (1 - 0.7f * mist) * (1 - 0.15f * dust); }

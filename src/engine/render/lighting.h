@@ -26,6 +26,10 @@ struct Lighting {
   Vec3 glowDirection{kUp};
   /// How far up the sky the horizon's colour reaches: about the sine of the angle at which half of it is left.
   float horizonWidth = 0.2f;
+  /// The same, downwards.
+  float belowWidth = 0.035f;
+  /// Below 1, lit things lose colour, as they do under a grey sky.
+  float saturation = 1;
 
   float fogStart = kNoFog;    ///< m
   float fogEnd = 2 * kNoFog;  ///< m

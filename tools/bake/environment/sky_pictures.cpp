@@ -20,11 +20,11 @@ float HeapHeight(Vec2 uv, int octaves) {
 }
 
 float Cirrus(Vec2 uv) {
-  const Vec2 bent = uv + Swirl(uv, 3, 5) * Vec2(0.05f, 0.07f);
+  const Vec2 bent = uv + Swirl(uv, 3, 5) * 0.03f + Swirl(uv, 14, 31) * 0.004f;
   const Vec2 slanted(bent.x, bent.y + bent.x);
-  const float patches = SmoothStep(TilingFractal(slanted, {2, 5}, 3, 7) * 1.5f + 0.42f);
-  const float fibres = TilingFractal(slanted, {4, 30}, 4, 8, 0.62f) + 0.4f * TilingFractal(bent, {30, 14}, 3, 9);
-  return patches * Clamp01(0.35f + fibres * 0.85f + 0.25f * patches);
+  const float patches = SmoothStep(TilingFractal(slanted, {4, 7}, 5, 7, 0.55f) * 1.25f + 0.3f);
+  const float fibres = TilingFractal(slanted, {8, 34}, 4, 8, 0.6f) + 0.55f * TilingFractal(bent, {56, 30}, 4, 9, 0.65f);
+  return patches * Clamp01(0.36f + fibres * 0.55f + 0.4f * patches);
 }
 
 ImageData SkyClouds() {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <glm/matrix.hpp>
 
+#include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -19,6 +20,9 @@ constexpr GLuint kCopyAttributeCount = 4;
 
 /// Textures are uploaded on a unit that no shader reads.
 constexpr int kUploadUnit = 15;
+/// A draw call's own cost, in triangles.
+constexpr int kTrianglesPerCall = 100;
+constexpr int kTrianglesPerFlush = 14000;
 constexpr size_t kLargePictureBytes = 1024 * 1024;
 
 /// One array of a mesh. They lie one after another in its buffer.
@@ -111,7 +115,7 @@ void SetNumbers(GLint location, int count, const Vec4& numbers) {
 
 }  // namespace
 
-Device::Device() {
+Device::Device() : software_(Contains(Graphics::DeviceInfo().name, "llvmpipe")) {
   for (size_t index = 0; index < kSamplerCount; ++index) samplers_[index] = MakeSampler(index);
 
   // What a shader reads where a mesh lacks an array.
@@ -270,8 +274,18 @@ void Device::Draw(const DrawItem& item, ShaderVariant variant) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    Offset(item.range.first * sizeof(GLuint)));
   }
+  Count(static_cast<int>(count / 3 * copies));
+}
+
+void Device::Count(int triangles) {
   ++statistics.drawCalls;
-  statistics.triangles += static_cast<int>(count / 3 * copies);
+  statistics.triangles += triangles;
+  // A software driver sets up triangles on this thread and fills them on others, but only once they are flushed.
+  // Flushing in batches lets the two overlap; on a phone's tiled GPU it would only cost.
+  unflushedTriangles_ += triangles + kTrianglesPerCall;
+  if (!software_ || unflushedTriangles_ < kTrianglesPerFlush) return;
+  unflushedTriangles_ = 0;
+  glFlush();
 }
 
 }  // namespace kv

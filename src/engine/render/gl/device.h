@@ -38,6 +38,7 @@ class Device {
   void BindTexture(int unit, const Texture& texture, Sampling sampling);
   void BindUniforms(const Program& program, const DrawItem& item);
   void DrawCopies(const Mesh& placements, int indexCount);
+  void Count(int triangles);
 
   ProgramCache programs_;
   GpuHandle frameBuffer_{GpuHandle::Kind::Buffer};
@@ -47,6 +48,9 @@ class Device {
   std::array<GpuHandle, kSamplerCount> samplers_;
   Vec3 eye_{0};
   bool upsideDown_ = false;
+  /// The driver draws on the processor.
+  bool software_ = false;
+  int unflushedTriangles_ = 0;
 };
 
 }  // namespace kv

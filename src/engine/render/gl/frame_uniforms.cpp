@@ -57,8 +57,8 @@ void FrameUniforms::Capture(const View& view) {
   ambientSkyAndHaze = {lighting.ambientSky + FillLight(sun, kUp), foggy ? lighting.haze : 0};
   ambientGroundAndHorizonWidth = {lighting.ambientGround + FillLight(sun, kDown), lighting.horizonWidth};
   zenithAndFarPlane = {lighting.zenith, camera.farClipPlane};
-  horizon = {lighting.horizon, 0};
-  below = {lighting.below, 0};
+  horizonAndSaturation = {lighting.horizon, lighting.saturation};
+  belowAndItsWidth = {lighting.below, lighting.belowWidth};
   sunwardAndPixelSize = {lighting.sunward, camera.orthographic ? view.pixelSize : 0};
   glow = {lighting.glow, 0};
   glowDirection = {lighting.glowDirection, 0};

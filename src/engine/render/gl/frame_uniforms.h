@@ -28,8 +28,8 @@ struct FrameUniforms {
   Vec4 ambientSkyAndHaze{0};
   Vec4 ambientGroundAndHorizonWidth{0};
   Vec4 zenithAndFarPlane{0};
-  Vec4 horizon{0};
-  Vec4 below{0};
+  Vec4 horizonAndSaturation{0};
+  Vec4 belowAndItsWidth{0};
   Vec4 sunwardAndPixelSize{0};
   Vec4 glow{0};
   Vec4 glowDirection{0};
