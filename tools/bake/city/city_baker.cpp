@@ -29,7 +29,8 @@ void AddAirports(Data& root, CityFiles& files, const Landscape& land) {
   root["children"].Push(airports);
   for (const auto& [tag, mesh] : {std::pair{"Asphalt", &asphalt}, std::pair{"Concrete", &concrete}}) {
     if (mesh->indices.empty()) continue;
-    root["children"].Push(GroundNode(tag, tag, "MeshCollider", Data::Map({{"mesh", files.AddCollider(land.city.id + "_" + tag, *mesh)}})));
+    root["children"].Push(GroundNode(tag, tag, "MeshCollider",
+                                     Data::Map({{"mesh", files.AddCollider(land.city.id + "_" + tag, *mesh)}})));
   }
 }
 
@@ -40,14 +41,17 @@ void AddScenery(Data& root, CityFiles& files, const Landscape& land) {
   const auto add = [&](const std::string& kind, const Structure& structure, float range = 0) {
     if (structure.mesh.indices.empty()) return;
     const Vec3 origin = Horizontal(structure.mesh.ComputeBounds().Center());
-    Data item = files.AddStructure(kind + "_" + std::to_string(scenery["children"].Size()), structure, origin, kLandmarkFloodlight);
-    if (range > 0) item["components"]["LodGroup"]["levels"].Push(Data::Map({{"distance", range}, {"objects", Data::List({"."})}}));
+    Data item = files.AddStructure(kind + "_" + std::to_string(scenery["children"].Size()), structure, origin,
+                                   kLandmarkFloodlight);
+    if (range > 0)
+      item["components"]["LodGroup"]["levels"].Push(Data::Map({{"distance", range}, {"objects", Data::List({"."})}}));
     scenery["children"].Push(Placeholder(files.AddTemplate(item), origin));
     Append(solid, structure.solid);
   };
   for (const LandmarkDescription& landmark : land.city.landmarks) add("landmark", BuildLandmark(landmark, land));
   for (const BridgeDescription& bridge : land.city.bridges) add("bridge", BuildBridge(bridge, land));
-  for (const SpotDescription& anchorage : land.city.anchorages) add("boats", BuildAnchorage(anchorage, land), kBoatRange);
+  for (const SpotDescription& anchorage : land.city.anchorages)
+    add("boats", BuildAnchorage(anchorage, land), kBoatRange);
   if (scenery.Has("children")) root["children"].Push(scenery);
   if (solid.indices.empty()) return;
   const std::string mesh = files.AddCollider(land.city.id + "_landmarks", solid);
@@ -59,28 +63,38 @@ Data IndexedPlace(const std::string& name, Vec3 position, float heading) {
 }
 
 Data IndexedAirport(const AirportLayout& airport) {
-  Data entry = Data::Map({{"id", airport.description.id}, {"title", airport.description.title}, {"position", airport.centre}});
+  Data entry =
+      Data::Map({{"id", airport.description.id}, {"title", airport.description.title}, {"position", airport.centre}});
   for (const auto& runway : airport.runways) {
-    entry["runways"].Push(Data::Map({{"name", runway.name}, {"start", airport.OnPavement(runway.At(0, 0))},
-                                     {"end", airport.OnPavement(runway.At(runway.strip.length, 0))}, {"heading", HeadingOf(runway.strip.direction)},
-                                     {"width", runway.strip.width}, {"glideSlope", runway.glideSlope}}));
+    entry["runways"].Push(Data::Map({{"name", runway.name},
+                                     {"start", airport.OnPavement(runway.At(0, 0))},
+                                     {"end", airport.OnPavement(runway.At(runway.strip.length, 0))},
+                                     {"heading", HeadingOf(runway.strip.direction)},
+                                     {"width", runway.strip.width},
+                                     {"glideSlope", runway.glideSlope}}));
   }
-  for (const auto& place : airport.SpawnPoints()) entry["spawnPoints"].Push(IndexedPlace(place.name, place.position, place.heading));
+  for (const auto& place : airport.SpawnPoints())
+    entry["spawnPoints"].Push(IndexedPlace(place.name, place.position, place.heading));
   return entry;
 }
 
 /// What `CityIndex` reads.
 Data Index(const Landscape& land) {
   const CityDescription& city = land.city;
-  Data index = Data::Map({{"id", city.id}, {"title", city.title}, {"latitude", city.origin[0]}, {"longitude", city.origin[1]},
+  Data index = Data::Map({{"id", city.id},
+                          {"title", city.title},
+                          {"latitude", city.origin[0]},
+                          {"longitude", city.origin[1]},
                           {"flyableHalfSize", city.flyableHalfSizeMetres}});
   for (const AirportLayout& airport : land.airports) index["airports"].Push(IndexedAirport(airport));
   const auto add = [&](const std::string& name, Vec2 at, float above, float heading) {
     if (!name.empty()) index["landmarks"].Push(IndexedPlace(name, Raised(at, land.SurfaceHeight(at) + above), heading));
   };
-  for (const auto& landmark : city.landmarks) add(landmark.name, landmark.at.at, landmark.heightMetres, landmark.headingDegrees);
+  for (const auto& landmark : city.landmarks)
+    add(landmark.name, landmark.at.at, landmark.heightMetres, landmark.headingDegrees);
   for (const auto& bridge : city.bridges) {
-    add(bridge.name, (bridge.from.at + bridge.to.at) / 2.0f, bridge.deckMetres, HeadingOf(bridge.to.at - bridge.from.at));
+    add(bridge.name, (bridge.from.at + bridge.to.at) / 2.0f, bridge.deckMetres,
+        HeadingOf(bridge.to.at - bridge.from.at));
   }
   for (const auto& ridge : city.ridges) add(ridge.name, std::ranges::max(ridge.points, {}, &GeoPoint::value).at, 0, 0);
   for (const auto& village : city.villages) add(village.name, village.at.at, 0, 0);
@@ -96,6 +110,7 @@ void BakeCity(const std::string& id, Output& output) {
 
   Data root = NodeWith(id, "CityInfo", Data::Map({{"cityName", id}}));
   root["components"]["SkyLocation"] = Data::Map({{"latitude", city.origin[0]}, {"longitude", city.origin[1]}});
+  root["components"]["SkyLocation"]["ruggedness"] = city.climate == Climate::alpine ? 1 : 0;
   root["components"]["SimulationAreaBounds"] = Data::Map({{"halfSize", city.flyableHalfSizeMetres}});
   AddAirports(root, files, land);
   TerrainTiles tiles(files, cover, painter);
@@ -104,7 +119,8 @@ void BakeCity(const std::string& id, Output& output) {
   files.AddTemplate(root);
 
   AddMenuMap(files, land, painter, tiles.Scatter());
-  files.Add(id + "_minimap", ".jpg", painter.Chart({Vec2(-city.HalfSize()), 2 * city.HalfSize(), kMinimapPixels}).EncodeJpeg());
+  files.Add(id + "_minimap", ".jpg",
+            painter.Chart({Vec2(-city.HalfSize()), 2 * city.HalfSize(), kMinimapPixels}).EncodeJpeg());
   output.WriteBundle("world_files/" + id, files.All());
   output.WriteResource("cities/" + id + ".txt", Index(land).Dump());
 }
@@ -114,7 +130,8 @@ void BakeShared(Output& output) {
   output.WriteResource("textures/city/street_pattern.png", PaintStreetPattern().Encode());
   output.WriteResource("textures/city/facade.png", PaintFacade().Encode());
   output.WriteResource("textures/city/trees.png", PaintTrees().Encode());
-  for (int kind = 0; kind < kServiceVehicleKinds; ++kind) output.WriteResource(ServiceVehicleMesh(kind) + ".glb", ServiceVehicle(kind).mesh.Encode());
+  for (int kind = 0; kind < kServiceVehicleKinds; ++kind)
+    output.WriteResource(ServiceVehicleMesh(kind) + ".glb", ServiceVehicle(kind).mesh.Encode());
   output.WriteBundle("world_files/common", {{"airport_buildings.json", MaterialOf("Building").Dump()}});
 }
 
