@@ -13,7 +13,8 @@ void main() {
 }
 
 #pragma fragment
-float Brightness(ivec2 at) { return dot(texelFetch(_MainTex, at, 0).rg, vec2(0.35, 0.65)); }
+const vec3 kLuma = vec3(0.4, 0.5, 0.1);
+float Brightness(ivec2 at) { return dot(texelFetch(_MainTex, at, 0).rgb, kLuma); }
 
 void main() {
   ivec2 last = textureSize(_MainTex, 0) - 1;
@@ -27,8 +28,13 @@ void main() {
   vec2 size = abs(along);
   float contrast = max(size.x, size.y);
   // The flatter an edge lies, the longer its steps and the further the blur must reach. Faint edges are left sharp.
-  along *= smoothstep(0.04, 0.22, contrast) / (min(size.x, size.y) * 1.1 + contrast * 0.36 + 1e-3);
-  along /= vec2(last + 1);
-  vec3 sum = texture(_MainTex, vUv + along).rgb + texture(_MainTex, vUv - along).rgb;
-  fragColor = vec4(sum * 0.32 + texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb * 0.36, 1.0);
+  along *= smoothstep(0.03, 0.16, contrast) / (min(size.x, size.y) * 1.1 + contrast * 0.36 + 1e-3);
+  vec3 centre = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
+  vec3 ahead = texture(_MainTex, vUv + along / vec2(last + 1)).rgb - centre;
+  vec3 behind = texture(_MainTex, vUv - along / vec2(last + 1)).rgb - centre;
+  // A step has something else on one side only. Where both sides differ, it is a small thing that must not be smeared.
+  vec2 change = vec2(dot(ahead, kLuma), dot(behind, kLuma));
+  float oneSided = abs(change.x - change.y) / (abs(change.x) + abs(change.y) + 1e-3);
+  float trust = max(oneSided, 1.6 - 0.8 * length(along));
+  fragColor = vec4(centre + (ahead + behind) * (0.34 * min(trust, 1.0)), 1.0);
 }

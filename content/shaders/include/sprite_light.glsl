@@ -25,7 +25,9 @@ float KvBeam(vec3 point) {
 void KvEmitLight(vec3 point, vec3 color, float strength, float leastPixels) {
   float metres = length(point);
   float radius = abs(aUv.x);
-  float least = leastPixels * (uPixelAngle * metres + uPixelSize);
+  // In the dark a lamp glares, the more the nearer it is.
+  float glare = 1.0 + uNight * 2.2 / (1.0 + metres * 0.006);
+  float least = leastPixels * glare * (uPixelAngle * metres + uPixelSize);
   float shown = max(radius, least);
   // Lamps carry further through fog than lit surfaces do, but must be gone at the far plane.
   strength *= (1.0 - KvFogAmount(metres * 0.7)) * clamp(5.0 - 5.0 * metres / uFarPlane, 0.0, 1.0);

@@ -21,7 +21,8 @@ void KvSurfaceVertex() {
 vec3 KvSurroundings(vec3 direction) {
   float band = 0.25 / (0.25 + abs(direction.y));
   vec3 sky = KvLinear(mix(uSkyZenith, uSkyHorizon, band));
-  vec3 ground = uAmbientGround * (0.35 + 0.5 * band);
+  sky += KvLinear(uSkySunward) * (band * band * max(dot(direction, uGlowDirection), 0.0));
+  vec3 ground = uAmbientGround * (0.25 + 0.35 * band);
   return mix(ground, sky, clamp(direction.y * 12.0 + 0.6, 0.0, 1.0));
 }
 
@@ -35,7 +36,8 @@ float KvFresnel(float facing) {
 float KvHighlight(vec3 mirrored, float gloss) {
   float sharpness = 6.0 + 260.0 * gloss * gloss * gloss;
   float lobe = 1.0 / (1.0 + sharpness * (1.0 - dot(mirrored, uSunDirection)));
-  return lobe * lobe * (0.05 + 2.2 * gloss * gloss);
+  float sheen = 1.0 / (1.0 + 9.0 * (1.0 - dot(mirrored, uSunDirection)));
+  return lobe * lobe * (0.05 + 2.2 * gloss * gloss) + sheen * sheen * (0.2 * gloss);
 }
 
 // Paint, metal or anything between. `open` is the share of the surroundings that reaches the spot.
@@ -44,7 +46,7 @@ vec3 KvShade(vec3 albedo, vec3 normal, float gloss, float metal, float open) {
   float facing = -dot(view, normal);
   vec3 mirrored = view + 2.0 * facing * normal;
   float sunlit = KvShadow();
-  vec3 mirror = mix(vec3((0.05 + 0.55 * KvFresnel(facing)) * gloss * gloss), albedo, metal * 0.75);
+  vec3 mirror = mix(vec3((0.075 + 0.7 * KvFresnel(facing)) * gloss * gloss), albedo, metal * 0.75);
   vec3 light = albedo * KvLight(normal, sunlit) * (1.0 - mirror.g * 0.6) * (1.0 - 0.55 * metal);
   light += mirror * KvSurroundings(mirrored) * open;
   float sunward = clamp(dot(normal, uSunDirection) * 6.0, 0.0, 1.0) * sunlit * open;
