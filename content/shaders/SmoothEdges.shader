@@ -36,5 +36,7 @@ void main() {
   vec2 change = vec2(dot(ahead, kLuma), dot(behind, kLuma));
   float oneSided = abs(change.x - change.y) / (abs(change.x) + abs(change.y) + 1e-3);
   float trust = max(oneSided, 1.6 - 0.8 * length(along));
-  fragColor = vec4(centre + (ahead + behind) * (0.34 * min(trust, 1.0)), 1.0);
+  // Nor may a far tap bring in more contrast than the pixel's own neighbours have.
+  trust = min(trust, 0.55 * contrast / (max(abs(change.x), abs(change.y)) + 1e-3));
+  fragColor = vec4(centre + (ahead + behind) * (0.36 * min(trust, 1.0)), 1.0);
 }

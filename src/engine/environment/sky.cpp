@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kSecondsPerHour = 3600;
 constexpr float kSunIntensity = 1.12f;
+constexpr float kOvercastLight = 0.24f;
 /// The sun's heights, in degrees, between which the moon takes the light over; the sun's own is gone by then.
 constexpr float kMoonlightStart = -3;
 constexpr float kMoonlightFull = -9;
@@ -99,7 +100,10 @@ void Sky::AimLight(float sunHeight, const SkyMood& mood) const {
     sunLight->color = palette.moonlight;
     sunLight->intensity = InverseLerp(kMoonlightStart, kMoonlightFull, sunHeight) * Lerp(0.3f, 1, risen * fullness);
   }
-  sunLight->intensity *= Lerp(0.05f, 1, mood.Clearness());
+  // Under a closed layer a weak light from overhead is left, whose shadows keep things standing on the ground.
+  const float diffuse = kOvercastLight * (1 - 0.55f * mood.gloom * mood.mist) * Clamp01(std::abs(sunHeight) / 30);
+  sunLight->intensity *= Lerp(diffuse, 1, mood.Clearness());
+  towards = Lerp(towards, Vec3(0.1f, 1, 0), mood.overcast);
   towards.y = std::fmax(towards.y, kLowestLight);
   sunLight->Owner()->SetRotation(LookRotation(-towards));
 }

@@ -7,6 +7,7 @@ constexpr Vec3 kLuma{0.3f, 0.55f, 0.15f};
 constexpr Vec3 kDustTint{1.06f, 1.0f, 0.9f};
 constexpr Vec3 kMistTint{0.99f, 1.0f, 1.01f};
 constexpr Vec3 kStormTint{0.9f, 1.0f, 1.13f};
+constexpr Vec3 kNightTint{0.98f, 1.12f, 1.55f};
 
 /// Per metre: the faint blue that tells far hills from near ones on the clearest day.
 constexpr float kClearHaze = 2.6e-5f;
@@ -26,8 +27,10 @@ void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, C
   const auto pick = [sunHeight](const Gradient& gradient) { return Vec3(gradient.Evaluate(sunHeight).ToVec4()); };
   const float veil = std::fmax(mood.overcast, 0.88f * mood.mist);
   const float dust = mood.dust * (1 - veil);
-  const float darkness = mood.gloom * (0.16f + 0.32f * mood.mist);
-  const Vec3 tint = Lerp(kMistTint, kStormTint, 0.45f * mood.overcast + darkness);
+  // A night is dark enough as it is, and stays blue in any weather.
+  const float daylight = InverseLerp(kDuskEnd, kDuskStart, sunHeight);
+  const float darkness = mood.gloom * (0.16f + 0.32f * mood.mist) * Lerp(0.15f, 1, daylight);
+  const Vec3 tint = Lerp(kNightTint, Lerp(kMistTint, kStormTint, 0.45f * mood.overcast + darkness), daylight);
   const Vec3 grey = Tinted(pick(palette.horizon), tint) * (1 - 0.13f * mood.overcast);
   const auto weathered = [&](Vec3 clear, float greyLevel) {
     return Lerp(clear, grey * greyLevel, veil) * (1 - darkness);
@@ -42,14 +45,14 @@ void PaintAir(const SkyPalette& palette, float sunHeight, const SkyMood& mood, C
   lighting.glow = pick(palette.glow) * (1 - 0.85f * mood.overcast);
   lighting.horizonWidth = 0.2f + 0.14f * dust + 0.4f * veil;
   lighting.belowWidth = 0.17f * lighting.horizonWidth + 0.3f * mood.ruggedness;
-  lighting.saturation = 1 - 0.3f * mood.overcast - 0.12f * mood.mist;
+  lighting.saturation = 1 - (0.3f * mood.overcast + 0.12f * mood.mist) * daylight;
   lighting.haze =
       kClearHaze + kDustHaze * dust + kCloudHaze * mood.overcast + kMistHaze * (mood.mist + 0.8f * mood.onTop);
 
   // Cloud and fog scatter a part of the sunlight that they hold back.
   const auto light = [&](const Gradient& gradient) { return pick(gradient) * pick(gradient); };
   const Vec3 scattered =
-      Tinted(light(palette.skylight) + light(palette.sunlight) * 0.36f * Clamp01(sunHeight / 30), tint);
+      Tinted(light(palette.skylight) + light(palette.sunlight) * 0.27f * Clamp01(sunHeight / 30), tint);
   lighting.ambientSky = Lerp(light(palette.skylight), scattered, veil) * (1 - darkness);
   lighting.ambientGround = Lerp(light(palette.groundlight), scattered * 0.42f, veil) * (1 - darkness);
   lighting.night = SmoothStep(InverseLerp(kDuskStart, kDuskEnd, sunHeight - 10 * darkness));

@@ -4,6 +4,7 @@
 #include "engine/environment/sky.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 
 namespace kv {
 namespace {
@@ -68,5 +69,9 @@ void WaterRipple::OnUpdate() {
   Owner()->SetPosition(Vec3(0));
   sleepInterval = 1;
 }
+
+void DimAtNight::OnStart() { group_ = Get<CanvasGroup>(); }
+
+void DimAtNight::OnUpdate() { group_->alpha = Lerp(1, nightAlpha, Lighting::Current().night); }
 
 }  // namespace kv

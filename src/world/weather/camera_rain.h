@@ -4,6 +4,7 @@
 
 namespace kv {
 
+class CanvasGroup;
 class ParticleSystem;
 class SkyAnimation;
 
@@ -48,6 +49,19 @@ class WaterRipple : public Component {
   float sleepInterval = 0;
   Ref<Object> source;
   LayerMask layerMask;
+};
+
+/// Fades its object's `CanvasGroup` as night falls, because drops on the screen have no light of their own.
+class DimAtNight : public Component {
+ public:
+  float nightAlpha = 0.35f;
+
+  void Describe(Fields& fields) override { KV_FIELDS(nightAlpha); }
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  Ref<CanvasGroup> group_;
 };
 
 }  // namespace kv

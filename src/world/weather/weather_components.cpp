@@ -15,7 +15,7 @@ namespace kv {
 void RegisterWeatherComponents() {
   RegisterEnvironmentComponents();
   RegisterComponents<WeatherManager, WeatherScene, TurboClouds, KVCloudSystem, KVEffectCloudOnCamera, RainManager,
-                     CameraRain, WaterRipple, KVWindSock, AirportWindSock, CopyDirectionalLightParameters, SkyManager,
+                     CameraRain, WaterRipple, DimAtNight, KVWindSock, AirportWindSock, CopyDirectionalLightParameters, SkyManager,
                      SkyFog, ChangeEnviroment, HolofoteRotate, ShadowDistance>();
 }
 

@@ -34,7 +34,7 @@ ImageData WetScreen() {
     const float radius = 0.07f + 0.17f * Square(random.Value());
     const Vec2 centre = 0.5f + random.InsideUnitCircle() * (0.5f - radius);
     const Vec4 drop = Drop((uv * kCells - cell - centre) / radius);
-    return drop * Vec4(1, 1, 1, random.Value() < edge * 0.6f ? 0.6f : 0);
+    return drop * Vec4(1, 1, 1, random.Value() < edge * 0.42f ? 0.55f : 0);
   });
 }
 
