@@ -75,7 +75,7 @@ SkyMood Sky::Mood() const {
           .dust = dust,
           .gloom = InverseLerp(1, kDimmestAir, atmosphere.brightness),
           .onTop = onTop,
- .ruggedness = ruggedness};
+          .ruggedness = ruggedness};
 }
 
 void Sky::Refresh() {
@@ -121,7 +121,7 @@ void Sky::DressDome(Material& dome, float sunHeight, const SkyMood& mood) const 
   const float shown = clouds.opacity * (1 - 0.55f * mood.mist * (1 - mood.gloom)) * (1 - mood.onTop);
   const float cirrus =
       InverseLerp(0, 0.1f, clouds.coverage) * Lerp(0.8f, 0.1f, InverseLerp(0.1f, 0.3f, clouds.coverage));
-  const float heaps = Clamp01(clouds.coverage * (1 + 1.1f * mood.dust));
+  const float heaps = Clamp01(clouds.coverage * (1 + 0.9f * mood.dust + 0.6f * mood.ruggedness * (1 - mood.dust)));
   dome.SetColor("_CloudLit", lit.WithAlpha(shown * InverseLerp(0.1f, 0.25f, clouds.coverage)));
   // The cloud field's shader takes this one too.
   Shader::SetGlobalVector("_CloudShade", shade.WithAlpha(shown * cirrus).ToVec4());

@@ -3,10 +3,11 @@
 namespace kv {
 
 Light* Light::Sun() {
+  const auto rank = [](const Light* light) { return std::pair(light->shadows, LengthSquared(light->Radiance())); };
   Light* sun = nullptr;
   for (Light* light : Enabled()) {
     if (light->type != Kind::Directional) continue;
-    if (!sun || LengthSquared(light->Radiance()) > LengthSquared(sun->Radiance())) sun = light;
+    if (!sun || rank(light) > rank(sun)) sun = light;
   }
   return sun;
 }

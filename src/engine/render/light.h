@@ -7,14 +7,14 @@ namespace kv {
 
 enum class LightShadows { None, Soft };
 
-/// Shines along its object's forward axis. The brightest directional light is the sun, which alone casts shadows;
-/// of the others, the two nearest to the camera count.
+/// Shines along its object's forward axis. One directional light is the sun, and any others add to the ambient
+/// light. Of the point and spot lights, the two nearest to the camera count.
 class Light : public Component {
  public:
   enum class Kind { Directional, Point, Spot };
 
   static const std::vector<Light*>& Enabled() { return LiveEntry<Light>::All(); }
-  /// The brightest enabled directional light, or null.
+  /// The brightest enabled directional light that casts shadows, else the brightest at all, else null.
   static Light* Sun();
 
   Kind type = Kind::Directional;

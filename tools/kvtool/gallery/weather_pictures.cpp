@@ -4,9 +4,18 @@
 #include "engine/scene/scene.h"
 #include "kvtool/gallery/gallery.h"
 #include "kvtool/harness/posed_flight.h"
+#include "session/camera/kv_camera_manager.h"
+#include "session/game_manager.h"
 
 namespace kv::tool {
 namespace {
+
+/// From dead astern the aircraft would hide what lies ahead.
+void LookOverTheWing() {
+  KVCamera& follow = *GameManager::instance->cameraManager->cameras.front();
+  follow.horizontal_angle = 16;
+  follow.vertical_angle = 9;
+}
 
 void TakeWeather(const Album& album, WeatherPreset preset, const std::string& name) {
   // Long enough for the screen to get wet, and in a storm for the first lightning.
@@ -16,6 +25,7 @@ void TakeWeather(const Album& album, WeatherPreset preset, const std::string& na
   view.weather = preset;
   Harness game;
   view.Start(game);
+  LookOverTheWing();
   view.Arrive(game, kSettling);
   const auto lightningInView = [] {
     const Object* lightning = Scene::FindObject("Lightning");
@@ -32,7 +42,9 @@ void TakeHours(const Album& album, PosedFlight view) {
   const float daylight = view.choice.city == "newyork" ? 7.5f : view.choice.city == "nepal" ? 6.9f : 6.55f;
   Harness game;
   view.Start(game);
-  for (const auto& [name, hour] : {std::pair("1_dawn", 12.45f - daylight), {"2_noon", 12.0f}, {"3_dusk", 12.05f + daylight}, {"4_night", 23.0f}}) {
+  LookOverTheWing();
+  for (const auto& [name, hour] :
+       {std::pair("1_dawn", 12.45f - daylight), {"2_noon", 12.0f}, {"3_dusk", 12.05f + daylight}, {"4_night", 23.0f}}) {
     view.hour = hour;
     view.Arrive(game, 3);
     album.Add("hours/" + view.choice.city + "_" + name, game.Shot());

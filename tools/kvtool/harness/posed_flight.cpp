@@ -44,8 +44,12 @@ void PosedFlight::Arrive(Harness& game, double seconds) const {
 
 std::vector<PosedFlight> CityViews() {
   return {{.choice = {}, .offset = {-1900, 330, -1100}, .heading = 58},
-          {.choice = {.city = "newyork", .airport = "KLGA", .spawn = "Runway 04"}, .offset = {-13200, 380, -9900}, .heading = 34},
-          {.choice = {.city = "nepal", .airport = "VNLK", .spawn = "Runway 24"}, .offset = {-1500, 1900, 9000}, .heading = 32}};
+          {.choice = {.city = "newyork", .airport = "KLGA", .spawn = "Runway 04"},
+           .offset = {-13200, 380, -9900},
+           .heading = 34},
+          {.choice = {.city = "nepal", .airport = "VNLK", .spawn = "Runway 24"},
+           .offset = {-1000, 3000, 14000},
+           .heading = 20}};
 }
 
 }  // namespace kv::tool
