@@ -17,11 +17,15 @@ constexpr int kMinimapPixels = 1024;
 constexpr float kLandmarkFloodlight = 0.1f;
 constexpr float kBoatRange = 5000;
 
-void AddAirports(Data& root, CityFiles& files, const Landscape& land) {
+void AddAirports(Data& root, CityFiles& files, Output& output, const Landscape& land) {
   Data airports = Node(land.city.id + "_airports");
   MeshData asphalt, concrete;
   for (const AirportLayout& airport : land.airports) {
-    AddAirportTemplate(files, airport, land);
+    AddAirportTemplate(files, output, airport, land);
+    for (const auto& runway : airport.runways) {
+      root["components"]["WorldInfo"]["airports"].Push(Data::Map({{"thresholdName", airport.description.id + " " + runway.name},
+          {"Position", airport.OnPavement(runway.At(0, 0))}, {"rotation", HeadingOf(runway.strip.direction)}}));
+    }
     airports["children"].Push(Placeholder(airport.description.id, airport.centre));
     Append(asphalt, AsphaltCollider(airport));
     Append(concrete, ConcreteCollider(airport));
@@ -41,8 +45,7 @@ void AddScenery(Data& root, CityFiles& files, const Landscape& land) {
   const auto add = [&](const std::string& kind, const Structure& structure, float range = 0) {
     if (structure.mesh.indices.empty()) return;
     const Vec3 origin = Horizontal(structure.mesh.ComputeBounds().Center());
-    Data item = files.AddStructure(kind + "_" + std::to_string(scenery["children"].Size()), structure, origin,
-                                   kLandmarkFloodlight);
+    Data item = files.AddStructure(kind + "_" + std::to_string(scenery["children"].Size()), structure, origin, FloodlitMaterial(kLandmarkFloodlight));
     if (range > 0)
       item["components"]["LodGroup"]["levels"].Push(Data::Map({{"distance", range}, {"objects", Data::List({"."})}}));
     scenery["children"].Push(Placeholder(files.AddTemplate(item), origin));
@@ -112,7 +115,8 @@ void BakeCity(const std::string& id, Output& output) {
   root["components"]["SkyLocation"] = Data::Map({{"latitude", city.origin[0]}, {"longitude", city.origin[1]}});
   root["components"]["SkyLocation"]["ruggedness"] = city.climate == Climate::alpine ? 1 : 0;
   root["components"]["SimulationAreaBounds"] = Data::Map({{"halfSize", city.flyableHalfSizeMetres}});
-  AddAirports(root, files, land);
+  root["components"]["WorldInfo"] = Data::Map({{"TopRightPosition", Raised(Vec2(city.HalfSize()), 0)}, {"BottomLeftPosition", Raised(Vec2(-city.HalfSize()), 0)}});
+  AddAirports(root, files, output, land);
   TerrainTiles tiles(files, cover, painter);
   tiles.AddTo(root);
   AddScenery(root, files, land);
@@ -132,7 +136,7 @@ void BakeShared(Output& output) {
   output.WriteResource("textures/city/trees.png", PaintTrees().Encode());
   for (int kind = 0; kind < kServiceVehicleKinds; ++kind)
     output.WriteResource(ServiceVehicleMesh(kind) + ".glb", ServiceVehicle(kind).mesh.Encode());
-  output.WriteBundle("world_files/common", {{"airport_buildings.json", MaterialOf("Building").Dump()}});
+  output.WriteBundle("world_files/common", {{std::string(kAirportMaterialName) + ".json", AirportMaterial().Dump()}});
 }
 
 void PlanCities(Plan& plan) {

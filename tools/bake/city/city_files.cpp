@@ -16,18 +16,15 @@ std::string CityFiles::AddTemplate(const Data& root) {
 }
 
 std::string CityFiles::AddMesh(const std::string& name, MeshData mesh, Vec3 origin) {
-  for (Vec3& position : mesh.positions) position -= origin;
-  return Add(name, ".glb", mesh.Encode());
+  return Add(name, ".glb", Relative(std::move(mesh), origin).Encode());
 }
 
 std::string CityFiles::AddCollider(const std::string& name, const MeshData& mesh, Vec3 origin) {
   return AddMesh(name, {mesh.positions, {}, {}, {}, mesh.indices}, origin);
 }
 
-Data CityFiles::AddStructure(const std::string& name, const Structure& structure, Vec3 origin, float floodlight) {
-  Data material = MaterialOf("Building");
-  material["_Floodlight"] = floodlight;
-  Data node = MeshNode(name, AddMesh(name + "_model", structure.mesh, origin), material);
+Data CityFiles::AddStructure(const std::string& name, const Structure& structure, Vec3 origin, Data material) {
+  Data node = MeshNode(name, AddMesh(name + "_model", structure.mesh, origin), std::move(material));
   node["layer"] = "KV_BUILDING";
   if (!structure.lights.empty()) {
     const std::string lamps = AddMesh(name + "_lamps", BuildSpriteLightMesh(structure.lights), origin);
@@ -69,5 +66,12 @@ Data Placeholder(std::string name, Vec3 position) {
 }
 
 Data MaterialOf(std::string_view shader) { return Data::Map({{"shader", shader}}); }
+
+Data FloodlitMaterial(float share) { return Data::Map({{"shader", "Building"}, {"_Floodlight", share}}); }
+
+MeshData Relative(MeshData mesh, Vec3 origin) {
+  for (Vec3& position : mesh.positions) position -= origin;
+  return mesh;
+}
 
 }  // namespace kv::bake

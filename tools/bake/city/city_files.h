@@ -20,7 +20,7 @@ class CityFiles {
   std::string AddCollider(const std::string& name, const MeshData& mesh, Vec3 origin = {});
 
   /// Adds a structure's files and returns the object that shows it from `origin`. Its solid part is left to the caller.
-  Data AddStructure(const std::string& name, const Structure& structure, Vec3 origin, float floodlight);
+  Data AddStructure(const std::string& name, const Structure& structure, Vec3 origin, Data material);
 
   const std::map<std::string, Bytes>& All() const { return files_; }
 
@@ -40,5 +40,9 @@ Data GroundNode(std::string name, std::string_view tag, std::string_view collide
 /// The placeholder of a streamed item.
 Data Placeholder(std::string name, Vec3 position);
 Data MaterialOf(std::string_view shader);
+/// For buildings that floodlights give this share of their colour at night.
+Data FloodlitMaterial(float share);
+/// Moves the positions alone: some shaders keep other things than directions in the normals.
+MeshData Relative(MeshData mesh, Vec3 origin);
 
 }  // namespace kv::bake

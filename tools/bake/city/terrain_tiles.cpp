@@ -125,7 +125,7 @@ void TerrainTiles::BakeTile(Tile& tile) {
                                      : PaintMaterial(fmt::format("{}_{}", named("patch"), patch),
                                                      {corner, kPatchSize, pixels}, reliefPixels, tile.scatter));
   }
-  Data terrain = Node(named("terrain")), forest = Node(named("forest"));
+  Data terrain = NodeWith(named("terrain"), "TerrainSla", Data::Map()), forest = Node(named("forest"));
   terrain["children"].Push(
       NodeWith(named("terrain") + "_renderer", "TerrainSurface",
                Data::Map({{"column", 2 * tile.index.x}, {"row", 2 * tile.index.y}, {"materials", materials}})));

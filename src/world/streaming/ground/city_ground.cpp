@@ -149,6 +149,7 @@ void CityGround::Submit(DrawList& list) {
 void TerrainSurface::Describe(Fields& fields) {
   Renderer::Describe(fields);
   KV_REQUIRED(column, row, materials);
+  KV_FIELDS(baseMapDistance);
 }
 
 void TerrainSurface::OnEnable() {
@@ -169,9 +170,11 @@ void TerrainSurface::Cover(bool covered) {
 }
 
 void TerrainSurface::Submit(DrawList& list) {
+  const bool distant = Length(Horizontal(list.GetView().position - Owner()->Position())) > baseMapDistance;
   for (int index = 0; index < 4 && ground_; ++index) {
     Material* paint = materials[static_cast<size_t>(index)].get();
     if (!paint) continue;
+    if (distant && ground_->material) paint = ground_->material.get();
     // Sinking only yields depth to what lies on the ground. Lowering the picture too would leave houses in the air.
     paint->SetFloat("_Sink", -Owner()->LocalPosition().y);
     ground_->SubmitPatch(list, column + index % 2, row + index / 2, *paint);

@@ -59,6 +59,8 @@ class TerrainSurface : public Renderer {
   int row = 0;
   /// Row by row; empty for open sea.
   std::array<Asset<Material>, 4> materials;
+  /// From further away than this, in metres, the city's coarse picture takes their place.
+  float baseMapDistance = 10000;
 
   void Describe(Fields& fields) override;
   void OnEnable() override;

@@ -12,6 +12,12 @@ Strip AirportLayout::Apron::Plot() const {
   return strip.Part(0, (strip.width + depth) / 2, strip.length, depth);
 }
 
+std::optional<Strip> AirportLayout::Apron::Forecourt() const {
+  constexpr float kDepth = 36;
+  if (buildings != AirportDescription::Apron::Buildings::terminal) return std::nullopt;
+  return Plot().Part(0, (Plot().width + kDepth) / 2, strip.length, kDepth);
+}
+
 AirportLayout::AirportLayout(const AirportDescription& source) : description(source) {
   if (source.at) {
     frame_ = {source.at->at, DirectionOf(source.headingDegrees)};

@@ -30,6 +30,8 @@ class AirportLayout {
 
     /// The ground that its buildings take.
     Strip Plot() const;
+    /// The car park behind a terminal.
+    std::optional<Strip> Forecourt() const;
   };
 
   static constexpr float kHelipadSize = 24;

@@ -1,6 +1,7 @@
 #include "bake/city/airport/airport_template.h"
 
 #include "bake/city/airport/airport_buildings.h"
+#include "bake/city/airport/airport_furniture.h"
 #include "bake/city/airport/airport_lights.h"
 #include "bake/city/airport/pavement.h"
 #include "bake/city/scenery/craft.h"
@@ -8,8 +9,8 @@
 namespace kv::bake {
 namespace {
 
-/// The share of their colour that floodlights give an airport's buildings at night.
-constexpr float kFloodlight = 0.2f;
+/// Beyond an airport's own radius, in metres.
+constexpr float kFurnitureRange = 1200;
 constexpr float kVehicleRange = 900;
 
 Data SpawnPoints(const AirportLayout& airport) {
@@ -67,9 +68,7 @@ Data Traffic(const AirportLayout& airport) {
   }
   node["components"]["ReferenceAirportLifeManager"]["edges"] = edges;
   for (int index = 0; index < airport.description.serviceVehicles; ++index) {
-    Data material = MaterialOf("Building");
-    material["_Floodlight"] = kFloodlight;
-    Data vehicle = MeshNode("Vehicle " + std::to_string(index), ServiceVehicleMesh(index % kServiceVehicleKinds), material);
+    Data vehicle = MeshNode("Vehicle " + std::to_string(index), ServiceVehicleMesh(index % kServiceVehicleKinds), AirportMaterial());
     vehicle["layer"] = "KV_DETAIL";
     vehicle["components"]["MeshRenderer"]["maxDistance"] = kVehicleRange;
     // A small arrival radius keeps the jump to the next lane out of sight.
@@ -89,22 +88,67 @@ Data WindSocks(const AirportLayout& airport) {
   return node;
 }
 
+/// An object whose component is shown and hidden as the camera comes and goes.
+Data Switched(Data node, const AirportLayout& airport) {
+  const auto call = [](std::string_view operation) { return Data::Map({{"target", "."}, {"call", operation}}); };
+  node["components"]["NearCameraSwitch"] = Data::Map({{"distance", airport.radius + kFurnitureRange}, {"onNear", call("Show")}, {"onFar", call("Hide")}});
+  return node;
+}
+
+void AddNearbyScenery(Data& children, Output& output, const AirportLayout& airport, const Landscape& land) {
+  const std::string& id = airport.description.id;
+  const auto write = [&](const std::string& kind, const MeshData& mesh) {
+    const std::string name = "meshes/city/" + id + "_" + kind;
+    output.WriteResource(name + ".glb", Relative(mesh, airport.centre).Encode());
+    return name;
+  };
+  if (const Structure furniture = BuildAirportFurniture(airport, land); !furniture.mesh.indices.empty()) {
+    output.WriteTemplate(land.city.id + "/" + id + "_furniture", MeshNode("Furniture", write("furniture", furniture.mesh), AirportMaterial()));
+    children.Push(Switched(NodeWith(id + "_furniture", "SpawnBuildings", Data::Map({{"cityName", land.city.id}})), airport));
+  }
+  if (const MeshData trees = PlantAirportTrees(airport, land); !trees.indices.empty()) {
+    Data node = MeshNode("Trees", "", MaterialOf("Tree"));
+    node["components"]["TreeArea"]["MeshName"] = write("trees", trees);
+    children.Push(Switched(node, airport));
+  }
+}
+
+Data Buildings(CityFiles& files, const AirportLayout& airport, const Structure& buildings) {
+  Data node = files.AddStructure(airport.description.id + "_buildings", buildings, airport.centre, nullptr);
+  node["components"]["CustomizableMaterialLoader"]["itens"].Push(
+      Data::Map({{"materialName", kAirportMaterialName}, {"path", "world_files/common"}, {"renderer", "."}}));
+  return node;
+}
+
+Data SpawnLayout(const AirportLayout& airport) {
+  Data layout = Data::Map({{"MyAirport", "."}});
+  for (const auto& place : airport.SpawnPoints()) {
+    layout["nameSpawn"].Push(place.name);
+    layout["spawnPosition"].Push(place.position - airport.centre);
+    layout["spawnRotation"].Push(place.heading);
+  }
+  return layout;
+}
+
 }  // namespace
+
+Data AirportMaterial() { return FloodlitMaterial(0.2f); }
 
 std::string ServiceVehicleMesh(int kind) { return "meshes/city/service_vehicle_" + std::to_string(kind); }
 
-void AddAirportTemplate(CityFiles& files, const AirportLayout& airport, const Landscape& land) {
+void AddAirportTemplate(CityFiles& files, Output& output, const AirportLayout& airport, const Landscape& land) {
   const std::string& id = airport.description.id;
   const Structure buildings = BuildAirportBuildings(airport);
   Data children = Data::List({SpawnPoints(airport), Lights(files, airport, land), WindSocks(airport)});
   children.Push(MeshNode("Pavement", files.AddMesh(id + "_pavement", PaintPavement(airport), airport.centre), MaterialOf("Runway")));
-  children.Push(files.AddStructure(id + "_buildings", buildings, airport.centre, kFloodlight));
+  children.Push(Buildings(files, airport, buildings));
+  AddNearbyScenery(children, output, airport, land);
   if (!buildings.solid.indices.empty()) {
     const std::string walls = files.AddCollider(id + "_walls", buildings.solid, airport.centre);
     children.Push(GroundNode("Walls", "Concrete", "MeshCollider", Data::Map({{"mesh", walls}})));
   }
   if (airport.description.serviceVehicles > 0) children.Push(Traffic(airport));
-  Data root = Node(id);
+  Data root = NodeWith(id, "AirportInfoPoser", SpawnLayout(airport));
   root["children"] = children;
   files.AddTemplate(root);
 }

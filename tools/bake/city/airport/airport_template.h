@@ -5,8 +5,13 @@
 
 namespace kv::bake {
 
-/// Adds an airport's template, named like its id and relative to its centre.
-void AddAirportTemplate(CityFiles& files, const AirportLayout& airport, const Landscape& land);
+/// Adds an airport's template, named like its id and relative to its centre. What it loads only while the camera is
+/// near goes to the packaged resources.
+void AddAirportTemplate(CityFiles& files, Output& output, const AirportLayout& airport, const Landscape& land);
+
+/// The material of the airports' buildings, which is kept in the cities' common bundle under this name.
+inline constexpr std::string_view kAirportMaterialName = "airport_buildings";
+Data AirportMaterial();
 
 /// The packaged mesh of a kind of service vehicle.
 std::string ServiceVehicleMesh(int kind);

@@ -32,7 +32,11 @@ class Painter {
 
   void PaintSurfaces() {
     for (const Strip& taxiway : airport_.taxiways) Paint(taxiway.Grown(1.5f), Vec4(Rgb(kTaxiwayColour), 1));
-    for (const auto& apron : airport_.aprons) PaintApron(apron.strip);
+    for (const auto& apron : airport_.aprons) {
+      if (const auto court = apron.Forecourt()) Paint(*court, Vec4(Rgb(kTaxiwayColour), 1));
+      Paint(apron.Plot().Grown(1), Vec4(Rgb(kConcreteColour) * 0.9f, 1));
+      PaintApron(apron.strip);
+    }
     for (const Strip& taxiway : airport_.taxiways) Paint(taxiway.Part(0, 0, taxiway.length - taxiway.width, 0.4f), kYellowPaint);
     ForEachRunway([this](const Strip& strip) { Paint(strip.Grown(strip.width * 0.09f), Vec4(Rgb(0x7b7a76), 1)); });
     ForEachRunway([this](const Strip& strip) { PaintAsphalt(strip); });

@@ -1,0 +1,45 @@
+#include "bake/city/city_description.h"
+
+#include "bake/city/land/landscape.h"
+#include "support/test_support.h"
+
+namespace kv::bake {
+namespace {
+
+const Data kHamlet = Data::Parse(R"({
+  "title": "Hamlet", "origin": [45, 10], "climate": "tropical", "tilesAcross": 1, "flyableHalfSizeMetres": 4000,
+  "lowlands": [[45, 10, 20]], "ridges": [{"radiusMetres": 1500, "points": [[45, 9.98, 400]]}],
+  "airports": [{"id": "HMLT", "title": "Hamlet", "helipad": [100, 80],
+    "runways": [{"names": ["09", "27"], "ends": [[45, 10, 100], [45, 10.01, 200]], "widthFeet": 100, "levelMetres": 100}],
+    "aprons": [{"at": [300, 80], "size": [100, 50], "buildings": "hangars"}]}]})");
+
+TEST(CityDescription, FaultsNameTheFileAndThePlace) {
+  struct Case {
+    std::string key, value, fault;
+  };
+  for (const Case& wrong : {Case{"lowlands", "[[45]]", "lowlands"}, {"climate", "\"arctic\"", "climate"},
+                            {"parks", R"([{"path": [45, 10, 45, 11]}])", "a path and a width"},
+                            {"flyableHalfSizeMetres", "9000", "cover the flyable area"}, {"vilages", "[]", "vilages"}}) {
+    Data description = kHamlet;
+    description[wrong.key] = Data::Parse(wrong.value);
+    EXPECT_THAT([&] { ParseCity("hamlet", description, {}); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("cities/hamlet/city.json"), testing::HasSubstr(wrong.fault))));
+  }
+}
+
+TEST(Landscape, LiesJustUnderASlopingRunwayAndOpensAPassForItsApproach) {
+  const Landscape land(ParseCity("hamlet", kHamlet, {}));
+  const AirportLayout& airport = land.airports[0];
+  const AirportLayout::Runway& runway = airport.runways[0];
+  EXPECT_NEAR(runway.strip.length, 788.5f, 0.5f);
+  EXPECT_NEAR(airport.Height(runway.At(0, 0)), 30.48f, 0.01f);
+  EXPECT_NEAR(airport.Height(runway.At(730, 0)), 60.96f, 0.01f);
+  for (float along = 0; along < runway.strip.length; along += 7) {
+    EXPECT_NEAR(airport.Height(runway.At(along, 15)) - land.heights.At(runway.At(along, 15)), 0.2f, 0.12f) << along;
+  }
+  for (float out = 100; out < 3500; out += 50) EXPECT_LT(land.heights.At(runway.At(-out, 0)), 30.48f + out * 0.04f) << out;
+  EXPECT_GT(land.heights.At(runway.At(-1580, 600)), 120);
+}
+
+}  // namespace
+}  // namespace kv::bake
