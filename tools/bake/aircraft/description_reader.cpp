@@ -112,7 +112,7 @@ void AddGear(const std::vector<file::Leg>& written, AircraftDescription& aircraf
 /// The six panes of an airliner's flight deck, fitted to where the nose rises past the pilots' eyes.
 void AddFlightDeck(float eyeHeight, const BodyShape& fuselage, CockpitDescription& cockpit) {
   const float size = Clamp(fuselage.SectionAt((fuselage.Front() + fuselage.Back()) / 2).halfWidth / 1.9f, 0.62f, 1.1f);
-  const float sill = eyeHeight - 0.25f * size, top = eyeHeight + 0.31f * size, post = 0.07f * size;
+  const float sill = eyeHeight - 0.25f * size, top = eyeHeight + 0.31f * size, post = 0.055f * size;
   const float foot = fuselage.WhereTopReaches(sill), head = fuselage.WhereTopReaches(top);
   const Vec2 first(glm::mix(foot, head, 0.62f) - 0.08f * size,
                    head - 0.17f * size);  // A post's z at the sill and the top.
@@ -134,7 +134,14 @@ void AddFlightDeck(float eyeHeight, const BodyShape& fuselage, CockpitDescriptio
 CockpitDescription ReadCockpit(const file::Cockpit& written, const BodyShape& fuselage) {
   CockpitDescription cockpit{written.style, FromNose(written.eye), written.yoke, written.crewed, written.open};
   if (written.flightDeck) AddFlightDeck(*written.flightDeck, fuselage, cockpit);
-  if (!written.canopy.empty()) cockpit.canopy = BodyDescription{ReadSections(written.canopy)};
+  if (!written.canopy.empty()) {
+    cockpit.canopy = BodyDescription{ReadSections(written.canopy)};
+    // A canopy is a dome, widest near its foot.
+    for (BodySection& section : cockpit.canopy->sections) {
+      section.waist = 0.2f;
+      section.crown += 0.25f;
+    }
+  }
   for (float station : written.frames) cockpit.canopyFrames.push_back(-station);
   for (const file::Window& window : written.windows) {
     cockpit.windows.push_back(window.window);

@@ -38,6 +38,8 @@ void AddPart(const AircraftDescription& aircraft, const AircraftModel& model, co
   if (!part.mesh.indices.empty()) {
     const bool isSolid = part.path.starts_with(kAirframe) || part.path == kDistant;
     node.Component("MeshRenderer") = Data::Map({{"mesh", MeshName(aircraft, part)}, {"castShadows", isSolid}});
+    // An engine fades only blades that have a material when it starts, which may be before the livery is loaded.
+    if (part.path.starts_with(kPropellers)) node.Component("MeshRenderer")["material"]["shader"] = "KVAircraft-AIRCRAFT-PROPELLER";
   }
   Data& animator = root.Child(IsInCockpit(part) ? kCockpitRoot : kExteriorRoot).Component("Animator");
   for (const Motion& motion : part.motions) animator["tracks"].Push(TrackOf(part, motion));

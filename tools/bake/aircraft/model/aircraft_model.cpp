@@ -26,7 +26,9 @@ void ShadeAndResolve(AircraftModel& model) {
     if (part.finish != Finish::Livery) continue;
     model.atlas.Resolve(part.mesh);
     const bool turns = part.role == Role::EngineBlades || part.role == Role::RotorBlades || part.role == Role::Wheel;
-    if (!turns) occlusion.Shade(part.mesh, kShadeStrength);
+    // What is hidden at rest is in the open once it has moved.
+    const bool opens = part.role == Role::Spoiler || part.path.ends_with("/door");
+    if (!turns && !opens) occlusion.Shade(part.mesh, kShadeStrength);
   }
 }
 

@@ -6,7 +6,7 @@
 namespace kv::bake {
 namespace {
 
-constexpr float kWallDepth = 0.035f;
+constexpr float kWallDepth = 0.022f;
 
 /// The cockpit is drawn unlit, so the light from its windows is baked into the vertices.
 MeshData Upholstered(MeshData mesh, Upholstery colour) {
@@ -88,7 +88,7 @@ class CockpitBuilder {
     MeshData seenFromOutside = CoarseLoft(glareshield, arch.size(), 3, 8);
     Append(seenFromOutside, CoarseLoft(panel, arch.size(), 2, 8));
     model_.AddFixed(
-        PaintAtlas::Painted(Placed(seenFromOutside, {0, -0.02f, 0.03f}, Quat(), {0.94f, 1, 1}), Paint::Rubber));
+        PaintAtlas::Painted(Placed(seenFromOutside, {0, -0.03f, 0.08f}, Quat(), {0.94f, 1, 1}), Paint::Rubber));
   }
 
   /// A box whose top is covered in switches.
@@ -191,7 +191,7 @@ class CockpitBuilder {
     }
     Add(Upholstered(DoubleSided(reveals), Upholstery::Frame));
     for (const std::vector<Vec3>& hoop : cabin.canopyHoops)
-      Add(Upholstered(Tube(hoop, {0.021f, 0.024f}, 8), Upholstery::Frame));
+      Add(Upholstered(Tube(hoop, cockpit_.open ? Vec2(0.009f) : Vec2(0.014f, 0.021f), 8), Upholstery::Frame));
   }
 
   /// What is seen through the glass from outside. The camera is inside the head, where none of it is drawn.

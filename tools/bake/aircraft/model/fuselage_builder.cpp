@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kHullRings = 40;
 constexpr int kHullSides = 32;
-constexpr float kLiningDepth = 0.015f;
+constexpr float kLiningDepth = 0.01f;
 constexpr float kDecalHeight = 0.012f;
 
 /// The hull's layers while openings are being cut in them.
@@ -94,9 +94,8 @@ void CutWindows(const AircraftDescription& aircraft, Hull& hull, Cabin& cabin) {
 /// Where the canopy's right side comes out of the fuselage.
 Vec3 SillAt(const BodyShape& fuselage, const BodyShape& canopy, float z) {
   const BodySection section = canopy.SectionAt(z);
-  const float lowest = glm::mix(section.bottom, section.top, section.waist);
   float y = section.top;
-  while (y > lowest && canopy.HalfWidthAt(z, y) >= fuselage.HalfWidthAt(z, y)) y -= 0.004f;
+  while (y > section.bottom + 0.02f && canopy.HalfWidthAt(z, y) >= fuselage.HalfWidthAt(z, y)) y -= 0.004f;
   return {canopy.HalfWidthAt(z, y), y, z};
 }
 
@@ -118,7 +117,7 @@ ConvexVolume UnderCanopy(const BodyShape& fuselage, const BodyShape& canopy, flo
 std::vector<Vec3> HoopAt(const BodyShape& fuselage, const BodyShape& canopy, float z) {
   const Vec3 sill = SillAt(fuselage, canopy, z);
   std::vector<Vec3> hoop = {sill * Vec3(-1, 1, 1)};
-  for (Vec3 point : canopy.RingAt(z, 28)) {
+  for (Vec3 point : canopy.RingAt(z, 36)) {
     if (point.y > sill.y + 0.02f) hoop.push_back(point);
   }
   hoop.push_back(sill);
@@ -132,7 +131,7 @@ MeshData AsGlass(MeshData mesh, float opacity) {
 
 /// The part of the canopy behind the windscreen lifts on a hinge at its back when the doors open.
 void BuildCanopy(const AircraftDescription& aircraft, const BodyShape& fuselage, Hull& hull, AircraftModel& model) {
-  constexpr float kOpacity = 0.5f, kFrameRadius = 0.02f;
+  constexpr float kOpacity = 0.5f, kFrameRadius = 0.013f;
   const CockpitDescription& cockpit = aircraft.cockpit;
   const BodyShape canopy(*cockpit.canopy);
   const float panel = CockpitLayout(cockpit).z, back = std::max(model.cabin.back, canopy.Back() + 0.05f);
@@ -147,7 +146,7 @@ void BuildCanopy(const AircraftDescription& aircraft, const BodyShape& fuselage,
   Append(hull.glass, halves.outside);
   for (float z : cockpit.canopyFrames) model.cabin.canopyHoops.push_back(HoopAt(fuselage, canopy, z));
   if (!cockpit.canopyFrames.empty()) {
-    model.AddFixed(PaintAtlas::Painted(Tube(model.cabin.canopyHoops[0], Vec2(kFrameRadius), 4), Paint::Dark));
+    model.AddFixed(PaintAtlas::Painted(Tube(model.cabin.canopyHoops[0], Vec2(kFrameRadius * 0.6f), 4), Paint::Dark));
   }
   std::vector<Vec3> rail;
   for (int i = 0; i <= 8; ++i) {
@@ -224,7 +223,7 @@ void BuildDoor(const DoorDescription& door, const BodyShape& fuselage, Hull& hul
   };
   Append(hang(kAirframe + "/door", leaf).mesh,
          PaintAtlas::Painted(InsideOut(Inflated(leaf, -0.02f)), Paint::White, 0.75f));
-  if (!pane.indices.empty()) hang(kGlass + "/door", DoubleSided(AsGlass(pane, 0.5f))).finish = Finish::Glass;
+  if (!pane.indices.empty()) hang(kGlass + "/door", AsGlass(pane, 0.5f)).finish = Finish::Glass;
 }
 
 /// A picture that hugs the right side.
@@ -252,7 +251,7 @@ void BuildCabinWindows(const AircraftDescription& aircraft, const BodyShape& fus
                std::abs(door.centre.y - row.y) < door.size.y / 2;
       };
       if (std::ranges::any_of(aircraft.doors, inTheWay)) continue;
-      Append(windows, SideDecal(fuselage, {z, row.y}, Vec2(1.1f, 1.4f) * row.height, 1, Cell::CabinWindow));
+      Append(windows, SideDecal(fuselage, {z, row.y}, Vec2(0.98f, 1.3f) * row.height, 1, Cell::CabinWindow));
     }
   }
   model.Part(kCabinWindows).mesh = WithMirrorImage(windows);

@@ -138,9 +138,9 @@ class WingBuilder {
         return PaintAtlas::Painted(Placed(Revolve(profile, 6), middle, Quat(), Vec3(0.65f, 1.15f, 1) * size),
                                    wing_.paint);
       };
-      const float tail = flap.chord * shape_.ChordAt(along) / size + 2.5f;
+      const float tail = flap.chord * shape_.ChordAt(along) / size + 1.5f;
       model_.AddFixed(Paired(half({{0, 7}, {0.75f, 4}, {1, 0}, {0, -1.5f}})));
-      Append(flapMesh, half({{0, 1.5f}, {1, 0}, {0.7f, -tail * 0.55f}, {0, -tail}}));
+      Append(flapMesh, half({{0, 1.5f}, {1, 0}, {0.85f, -tail * 0.65f}, {0, -tail}}));
     }
   }
 

@@ -51,9 +51,10 @@ void DrawEmblem(PaintCanvas& canvas, Emblem emblem, Vec2 centre, float radius, C
       pen.Star(4, 1.2f, 0.26f, first);
       break;
     case Emblem::Bird:
-      pen.Blade({0.45f, -0.45f}, {-1.1f, 1.15f}, -0.2f, -0.02f, first);
-      pen.Blade({0.3f, -0.5f}, {-1.15f, 0.45f}, -0.14f, 0, second);
-      pen.Blade({1.25f, -0.3f}, {-1.0f, -0.55f}, 0.13f, -0.02f, first);
+      pen.Blade({0.35f, -0.05f}, {-1.15f, 1.15f}, -0.24f, -0.06f, first);
+      pen.Blade({0.35f, 0}, {-0.55f, -1.1f}, 0.26f, 0.06f, second);
+      pen.Blade({1.05f, 0.05f}, {-0.6f, -0.1f}, 0.1f, -0.1f, first);
+      pen.Polygon({{-0.2f, 0.02f}, {-1.25f, 0.18f}, {-0.7f, -0.1f}, {-1.2f, -0.48f}, {-0.2f, -0.16f}}, first);
       break;
     case Emblem::Chevrons:
       for (float x : {-0.65f, 0.0f, 0.65f}) {

@@ -27,7 +27,7 @@ class SidePainter {
         canvas_(canvas),
         shape_(aircraft.fuselage),
         isLeft_(isLeft),
-        isAirliner_(!aircraft.cabinWindows.empty()),
+        isAirliner_(aircraft.cockpit.style == CockpitStyle::Airliner),
         length_(shape_.Front() - shape_.Back()) {}
 
   void Draw() {
@@ -160,13 +160,16 @@ class SidePainter {
   }
 
   void DrawAirlineLettering() {
-    const WindowRow& row = aircraft_.cabinWindows.front();
-    const float along = 0.29f, half = At(along, 1).y - At(along, 0).y;
+    const bool windowless = livery_.cargo || aircraft_.cabinWindows.empty();
+    const WindowRow row = aircraft_.cabinWindows.empty() ? WindowRow{0, At(0.76f, 0).x, At(0, 0.12f).y} : aircraft_.cabinWindows.front();
+    // Ahead of a high wing, and further back where the flight deck takes up much of the length.
+    const float along = aircraft_.cabinWindows.empty() ? 0.235f : length_ < 20 ? 0.45f : 0.29f, half = At(along, 1).y - At(along, 0).y;
     // Above the windows of a single deck, between those of two, and across the blank side of a freighter.
-    const float floor = livery_.cargo ? row.y - half * 0.15f : row.y + row.height * 0.5f + half * 0.06f;
-    const float height = half * (livery_.cargo ? 0.56f : 0.36f);
-    Letter(livery_.titles, {At(along, 0).x, floor + height / 2}, height, length_ * 0.3f, livery_.typeface);
-    Letter(aircraft_.registration, {row.back + length_ * 0.05f, row.y + half * 0.3f}, half * 0.14f, length_ * 0.08f,
+    const float floor = windowless ? row.y - half * 0.15f : row.y + row.height * 0.5f + half * 0.06f;
+    const float height = half * (windowless ? 0.56f : length_ < 20 ? 0.2f : 0.36f);
+    Letter(livery_.titles, {At(along, 0).x, floor + height / 2}, height, length_ * (aircraft_.cabinWindows.empty() ? 0.17f : 0.3f), livery_.typeface);
+    const Vec2 place = length_ < 20 ? At(0.745f, 0.3f) : Vec2(row.back + length_ * 0.05f, row.y + half * 0.3f);
+    Letter(aircraft_.registration, place, std::max(half * 0.14f, 0.2f), length_ * 0.08f,
            Typeface::Cockpit);
   }
 
