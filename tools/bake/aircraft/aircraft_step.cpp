@@ -51,22 +51,6 @@ void BakeTextures(const std::string& id, Output& output) {
   write("cockpit", SharedTextureName(aircraft, "night"), PaintCockpit(aircraft, true));
 }
 
-/// A description, any that it includes, and the code that turns it into a model.
-std::vector<std::string> ModelInputs(const std::string& id) {
-  std::vector<std::string> inputs = {"content/aircraft/liveries.json",
-                                     "tools/bake/geometry",
-                                     "tools/bake/aircraft/model",
-                                     "tools/bake/aircraft/paint",
-                                     "tools/bake/aircraft/description_reader.cpp",
-                                     "tools/bake/aircraft/body_shape.cpp",
-                                     "tools/bake/aircraft/aircraft_step.cpp"};
-  for (std::string file = "aircraft/" + id; !file.empty();) {
-    inputs.push_back("content/" + file + ".json");
-    file = Data::Parse(ReadContentFile(file + ".json"), file)["include"].AsText();
-  }
-  return inputs;
-}
-
 void PlanAircraft(Plan& plan) {
   plan.push_back({"aircraft/catalogue", {"content/aircraft/catalogue.txt"}, [](Output& output) {
                     output.WriteResource("aircraft_catalogue.txt", Trim(ReadContentFile("aircraft/catalogue.txt")));

@@ -42,4 +42,19 @@ std::vector<Livery> ReadLiveries(const AircraftDescription& aircraft) {
   return liveries;
 }
 
+std::vector<std::string> ModelInputs(const std::string& id) {
+  std::vector<std::string> inputs = {"content/aircraft/liveries.json",
+                                     "tools/bake/geometry",
+                                     "tools/bake/aircraft/model",
+                                     "tools/bake/aircraft/paint",
+                                     "tools/bake/aircraft/description_reader.cpp",
+                                     "tools/bake/aircraft/body_shape.cpp",
+                                     "tools/bake/aircraft/aircraft_step.cpp"};
+  for (std::string file = "aircraft/" + id; !file.empty();) {
+    inputs.push_back("content/" + file + ".json");
+    file = Data::Parse(ReadContentFile(file + ".json"), file)["include"].AsText();
+  }
+  return inputs;
+}
+
 }  // namespace kv::bake

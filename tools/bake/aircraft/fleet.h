@@ -24,5 +24,7 @@ std::vector<std::string> ListAircraft();
 AircraftDescription ReadAircraft(const std::string& id);
 /// In the description's order.
 std::vector<Livery> ReadLiveries(const AircraftDescription& aircraft);
+/// What a job that builds a model depends on: its description, any that it includes, and the code.
+std::vector<std::string> ModelInputs(const std::string& id);
 
 }  // namespace kv::bake

@@ -190,6 +190,17 @@ class CockpitBuilder {
               from.position - from.normal * kWallDepth);
     }
     Add(Upholstered(DoubleSided(reveals), Upholstery::Frame));
+    if (canopy_ && !cockpit_.open) {
+      // Rails along the canopy's foot give the panel something to stand between.
+      const float y = eye_.y - 0.34f;
+      std::vector<Ring> rail;
+      for (float z = layout_.z + 0.05f; z > cabin.back; z -= 0.15f) {
+        const float x = RoomAt(z, y);
+        rail.push_back(
+            {{x + 0.01f, y, z}, {x - 0.025f, y, z}, {x - 0.035f, y - 0.02f, z}, {RoomAt(z, y - 0.3f), y - 0.3f, z}});
+      }
+      Add(Upholstered(WithMirrorImage(InsideOut(Loft(rail))), Upholstery::Wall));
+    }
     for (const std::vector<Vec3>& hoop : cabin.canopyHoops)
       Add(Upholstered(Tube(hoop, cockpit_.open ? Vec2(0.009f) : Vec2(0.014f, 0.021f), 8), Upholstery::Frame));
   }

@@ -134,7 +134,7 @@ void BuildCanopy(const AircraftDescription& aircraft, const BodyShape& fuselage,
   constexpr float kOpacity = 0.5f, kFrameRadius = 0.013f;
   const CockpitDescription& cockpit = aircraft.cockpit;
   const BodyShape canopy(*cockpit.canopy);
-  const float panel = CockpitLayout(cockpit).z, back = std::max(model.cabin.back, canopy.Back() + 0.05f);
+  const float panel = CockpitLayout(cockpit).z + 0.04f, back = std::max(model.cabin.back, canopy.Back() + 0.05f);
   CutMesh opening = Cut(hull.skin, UnderCanopy(fuselage, canopy, panel, back, 0.03f));
   hull.skin = std::move(opening.outside);
   model.cabin.windowEdges.insert(model.cabin.windowEdges.end(), opening.edges.begin(), opening.edges.end());
@@ -233,7 +233,8 @@ MeshData SideDecal(const BodyShape& fuselage, Vec2 centre, Vec2 size, int rows, 
     for (float u : {0.0f, 1.0f}) {
       const float v = static_cast<float>(row) / static_cast<float>(rows);
       MeshVertex vertex = fuselage.SideAt(centre.x + (u - 0.5f) * size.x, centre.y + (0.5f - v) * size.y);
-      vertex.uv = {u, v};
+      // A window keeps to the middle of its cell, where the mipmaps don't mix it with its neighbours.
+      vertex.uv = cell == Cell::CabinWindow ? Vec2(u, v) * 0.5f + 0.25f : Vec2(u, v);
       AddVertex(decal, vertex);
     }
   }

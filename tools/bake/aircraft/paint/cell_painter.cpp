@@ -36,8 +36,8 @@ void DrawHub(PaintCanvas& canvas) {
 void DrawCabinWindow(PaintCanvas& canvas, bool mask) {
   // Nearly clear, not clear, so that filtering blends towards a dark colour.
   canvas.Clear(mask ? kBlack : Color::Hex(0x303840, 0.01f));
-  if (!mask) canvas.RoundedBox({}, {1.42f, 1.58f}, 0.58f, Color::Hex(0x9aa3ad, 0.7f));
-  canvas.RoundedBox({}, {1.22f, 1.42f}, 0.5f, mask ? Color{0.6f, 1, 0, 1} : Color::Hex(0x141e2b));
+  if (!mask) canvas.RoundedBox({}, {0.71f, 0.79f}, 0.29f, Color::Hex(0x9aa3ad, 0.7f));
+  canvas.RoundedBox({}, {0.61f, 0.71f}, 0.25f, mask ? Color{0.6f, 1, 0, 1} : Color::Hex(0x141e2b));
 }
 
 void DrawCargoDoor(PaintCanvas& canvas, bool mask) {
