@@ -6,6 +6,7 @@ uniform float _Floodlight = 0;
 varying vec2 vUv;
 varying vec4 vWall;
 varying vec3 vPane;
+flat varying float vBusy;
 
 #pragma vertex
 void main() {
@@ -15,7 +16,7 @@ void main() {
   // Sunlit ground and neighbours brighten the shaded walls.
   light += uSunColor * (0.17 * (1.0 - normal.y) * max(uSunDirection.y, 0.0));
   // At night the streets light the walls from below.
-  light += uNight * (vec3(0.035, 0.024, 0.014) * (1.0 - normal.y) + _Floodlight * vec3(1.0, 0.85, 0.62));
+  light += uNight * (vec3(0.022, 0.017, 0.014) * (1.0 - normal.y) + _Floodlight * vec3(1.0, 0.85, 0.62));
   vec3 mirrored = reflect(view, normal);
   vec3 sky = KvLinear(KvSky(normalize(vec3(mirrored.x, abs(mirrored.y) + 0.12, mirrored.z))));
   float glint = pow(max(dot(mirrored, uSunDirection), 0.0), 12.0);
@@ -23,6 +24,8 @@ void main() {
   vPane = mix(curtain, albedo * light * 0.3 + sky * 0.09, aColor.a);
   vWall = vec4(mix(curtain * 0.62, albedo * light, aColor.a), aColor.a);
   vUv = aUv;
+  // Some buildings are at work all night and some asleep; their hue tells them apart.
+  vBusy = fract(floor(aColor.r / (aColor.b + 0.01) * 14.0) * 0.618 + floor(dot(aNormal.xz, vec2(1.3, 2.1))) * 0.27);
   KvEmit(point);
 }
 
@@ -31,5 +34,9 @@ void main() {
   vec3 facade = texture(_Facade, vUv).rgb;
   vec3 lamp = mix(vec3(1.0, 0.62, 0.26), vec3(0.72, 0.82, 0.9), facade.b * facade.b * (1.3 - vWall.a * 0.7));
   vec3 light = mix(vWall.rgb, vPane * (0.8 + 0.4 * facade.b), facade.r);
-  fragColor = KvFinish(light + lamp * (facade.g * (0.6 + 0.6 * facade.g) * uNight), 1.0);
+  // Whole offices are lit or dark together, which keeps a skyline sparkling when its windows are too small to see.
+  vec2 office = floor(vUv * vec2(5.333, 8.0));
+  float dice = fract(fract(dot(office, vec2(0.1031, 0.3713)) + vBusy) * fract(dot(office, vec2(0.4137, 0.1193))) * 43.7);
+  float shine = 0.1 + 3.2 * smoothstep(0.85 - 0.5 * vBusy, 1.1 - 0.3 * vBusy, dice);
+  fragColor = KvFinish(light + lamp * (facade.g * (0.6 + 0.6 * facade.g) * shine * uNight), 1.0);
 }

@@ -10,6 +10,10 @@
 namespace kv {
 namespace {
 
+// When a program's thread-local data is all zeros, mold 1.10 now and then lays it out so that the program can't be
+// loaded. Every program has the log, and so has this value that is not zero.
+[[gnu::used]] thread_local char threadDataAnchor = 1;
+
 struct LogState {
   LogState() { logger.set_pattern("%H:%M:%S.%e %^%l%$: %v"); }
 

@@ -61,7 +61,9 @@ class Weather : public testing::Test {
     camera_->SetPosition({0, height, 0});
     engine_.Run(0.5);
   }
-  float Emission() const { return weather_->RainParticleSystem[0]->rateOverTime.maximum / weather_->rainEmissionMax[0]; }
+  float Emission() const {
+    return weather_->RainParticleSystem[0]->rateOverTime.maximum / weather_->rainEmissionMax[0];
+  }
   static std::vector<MeshRenderer*> CloudCells() {
     const Object* parent = Scene::FindObject("CloudsParent");
     return parent ? parent->GetAllInChildren<MeshRenderer>() : std::vector<MeshRenderer*>();
@@ -77,7 +79,8 @@ class Weather : public testing::Test {
 
 TEST_F(Weather, TheFirstPresetShowsAtOnceAndLaterOnesBlendIn) {
   Run(WeatherPreset::Broken, 0.02);
-  EXPECT_EQ(std::tuple(weather_->Rain, weather_->Clouds, weather_->Atmosphere), std::tuple(Rain::None, Clouds::Scattered, Air::Dust));
+  EXPECT_EQ(std::tuple(weather_->Rain, weather_->Clouds, weather_->Atmosphere),
+            std::tuple(Rain::None, Clouds::Scattered, Air::Dust));
   EXPECT_NEAR(Lighting::Current().fogStart, 6250, 1);
   EXPECT_NEAR(Lighting::Current().fogEnd, 10000, 1);
   EXPECT_EQ(Sky::Current()->Owner()->Scale().x, 30000);
@@ -155,8 +158,13 @@ TEST_F(Weather, ClimbingThroughTheOvercastLeavesTheRainBelow) {
     float shareOfLayer;
     Rain rain;
   };
-  for (const Step step : {Step{0.2f, Rain::Heavy}, {0.8f, Rain::None}, {0.2f, Rain::None}, {1.2f, Rain::None},
-                          {0.8f, Rain::None}, {0.2f, Rain::Heavy}, {-0.2f, Rain::Heavy}}) {
+  for (const Step step : {Step{0.2f, Rain::Heavy},
+                          {0.8f, Rain::None},
+                          {0.2f, Rain::None},
+                          {1.2f, Rain::None},
+                          {0.8f, Rain::None},
+                          {0.2f, Rain::Heavy},
+                          {-0.2f, Rain::Heavy}}) {
     FlyAt(effect->height + effect->size * step.shareOfLayer);
     EXPECT_EQ(weather_->Rain, step.rain) << step.shareOfLayer;
     EXPECT_EQ(opacity() > 0.4f, step.shareOfLayer > 0 && step.shareOfLayer < 1) << step.shareOfLayer;
@@ -189,7 +197,8 @@ TEST_F(Weather, TheRainsSoundFinishesOneFadeBeforeItTakesUpTheNext) {
 
 TEST_F(Weather, DropsLandOnTheScreenMostlyFromUpwindAndDryUpAfterTheRain) {
   const auto drops = [&] {
-    return std::ranges::count_if(rain_->screenRaindrops.raindropPool, [](auto& drop) { return drop.Image->color.a > 0; });
+    return std::ranges::count_if(rain_->screenRaindrops.raindropPool,
+                                 [](auto& drop) { return drop.Image->color.a > 0; });
   };
   Run(WeatherPreset::Stormy, 8);
   const auto downwind = drops();
@@ -226,7 +235,10 @@ TEST_F(Weather, RainLeansWithTheWindAndSplashesOnNearGround) {
   Scene::Find<SkyAnimation>()->windDegrees = 90;
   Run(WeatherPreset::Stormy, 2);
   EXPECT_LT(Angle(rain_->cameraRain->Owner()->Forward(), {-1, 1, 0}), 0.1f);
-  EXPECT_LT(Angle(weather_->RainParticleSystem[0]->Owner()->TransformDirection(weather_->RainParticleSystem[0]->Particles()[0].velocity), {1, -1, 0}), 2);
+  EXPECT_LT(Angle(weather_->RainParticleSystem[0]->Owner()->TransformDirection(
+                      weather_->RainParticleSystem[0]->Particles()[0].velocity),
+                  {1, -1, 0}),
+            2);
   EXPECT_NEAR(rain_->waterRipple->Owner()->Position().y, 3.2, 0.05);
   EXPECT_FALSE(rain_->groundRaindrops->Particles().empty());
   FlyAt(500);
@@ -235,7 +247,8 @@ TEST_F(Weather, RainLeansWithTheWindAndSplashesOnNearGround) {
 
 TEST_F(Weather, TheWindSockTurnsTheShortWayAndHandsTheWindOn) {
   auto* sock = Build(R"({"include": "fragments/world/wind_sock", "components": {"AirportWindSock": null,
-                         "KVWindSock": {"myAnimation": ".", "pivot": "Pivot"}}})")->Get<KVWindSock>();
+                         "KVWindSock": {"myAnimation": ".", "pivot": "Pivot"}}})")
+                   ->Get<KVWindSock>();
   const Object* cloth = sock->pivot->Find("Sock");
   sock->actualAngle = 350;
   sock->SetWindSockSpeedAndDirection(1.5f, 10);
@@ -251,15 +264,20 @@ TEST_F(Weather, TheWindSockTurnsTheShortWayAndHandsTheWindOn) {
 }
 
 TEST_F(Weather, TheDaylightSliderTurnsAndDimsALightThatAnotherCopies) {
-  Object* root = Build(R"({"components": {"ChangeEnviroment": {"directionalLight": "Sun"},
-      "CopyDirectionalLightParameters": {"sourceLight": "Sun", "destLight": "Fill", "mult": 0.5}},
-      "children": [{"name": "$name", "each": [{"name": "Sun"}, {"name": "Fill"}], "components": {"Light": {}}}]})");
+  Object* root = Instantiate("developer/DaylightRig");
   engine_.Run(0.1);
-  root->Get<ChangeEnviroment>()->OnSliderChange(0.5f);
+  root->GetInChildren<Slider>()->SetValue(0.5f);
   engine_.Run(0.1);
   EXPECT_LT(Angle(root->Find("Sun")->Forward(), {-1, -1, 0}), 0.1f);
   EXPECT_FLOAT_EQ(root->Find("Fill")->Get<Light>()->intensity, 0.25f);
   EXPECT_EQ(root->Find("Fill")->Get<Light>()->shadows, LightShadows::None);
+
+  Object* searchlight = root->Find("Searchlight");
+  const Vec3 before = searchlight->Right();
+  EXPECT_FALSE(searchlight->IsActive());
+  searchlight->SetActive(true);
+  engine_.Run(2);
+  EXPECT_NEAR(Angle(before, searchlight->Right()), 70, 1);
 }
 
 }  // namespace

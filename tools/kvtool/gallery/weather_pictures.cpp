@@ -14,7 +14,7 @@ namespace {
 void LookOverTheWing() {
   KVCamera& follow = *GameManager::instance->cameraManager->cameras.front();
   follow.horizontal_angle = 16;
-  follow.vertical_angle = 9;
+  follow.vertical_angle = 5;
 }
 
 void TakeWeather(const Album& album, WeatherPreset preset, const std::string& name) {

@@ -11,10 +11,16 @@ namespace kv::tool {
 
 void PosedFlight::Start(Harness& game) const {
   constexpr int kPatience = 20;
+  constexpr double kSpoolUp = 10;
   GameManager::MenuConfigs.WeatherPreset = weather;
   game.StartFlight(choice);
   game.controls.throttle = 0.7f;
-  Arrive(game, 3);
+  // Gear up, lights on.
+  for (const char* key : {"G", "L"}) {
+    Arrive(game, 0.5);
+    game.PressKey(key);
+  }
+  Arrive(game, kSpoolUp);
   for (int round = 0; round < kPatience && GameManager::instance->cityAssetLoader->IsStreaming(); ++round) {
     Arrive(game, 1);
   }
