@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/shader.h"
 #include "framework/kv_asset_bundle.h"
+#include "hud/hud_manager.h"
 #include "session/camera/kv_camera_manager.h"
 #include "world/weather/rain_manager.h"
 
@@ -43,10 +44,13 @@ void GameManager::OnUpdate() {
   UpdateGameSFX();
 }
 
-void GameManager::OnLateUpdate() {}
+void GameManager::OnLateUpdate() {
+  if (sessionStarted_) aircraftUI->LateUpdateCustom();
+}
 
 void GameManager::OnDestroy() {
   Preferences::SetString("GAME_MODE_TEST", "FREEFLIGHT");
+  if (aircraftUI) aircraftUI->OnDestroyCustom();
   sceneLoadCompleted = false;
   OnWorldOffsetChanged.Clear();
   Time::SetScale(1);
@@ -106,6 +110,16 @@ GameManager::ControllerTypes GameManager::ControllerType() {
 }
 
 float GameManager::FlightTime() { return instance ? instance->flightTime : 0; }
+
+HUDChatBox* GameManager::ChatBox() { return instance ? instance->chatBox.Get() : nullptr; }
+
+void GameManager::HideMinimap() {
+  if (instance && instance->aircraftUI) instance->aircraftUI->HideMinimap();
+}
+
+void GameManager::SetMinimapLockedState(bool locked) {
+  if (instance && instance->aircraftUI) instance->aircraftUI->LockMinimap = locked;
+}
 
 float GameManager::GameHour() { return instance && instance->sky ? instance->sky->cycle.hour : kDefaultHour; }
 

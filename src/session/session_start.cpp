@@ -14,6 +14,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "framework/kv_tools.h"
+#include "hud/controls/hud_controller_type.h"
+#include "hud/controls/hud_joystick.h"
+#include "hud/hud_manager.h"
+#include "hud/instruments/boeing_alt_speed.h"
+#include "hud/messages/fadeout.h"
+#include "hud/messages/hud_chat_box.h"
+#include "hud/navigation/minimap.h"
+#include "hud/screens/hud_change_mobile_pc.h"
 #include "multiplayer/bots_manager.h"
 #include "multiplayer/multiplayer_manager.h"
 #include "multiplayer/multiplayer_play_button.h"
@@ -66,10 +74,13 @@ void GameManager::OnCreate() {
     aircraft->instrumentsManager->aircraftDestroyed.Subscribe(this, &GameManager::OnAircraftDestroyed);
   }
   ApplyLoad();
+  aircraftUI->AwakeCustom(this);
+  joystickUI->StartCustom(this);
   AddCameras();
   if (rainManager) rainManager->UpdateComponents();
   sky = Scene::Find<Sky>();
   if (gameMode != "MISSION") ApplyConditions();
+  aircraftUI->initCameraButton(this);
   SetAircraftVolumes(1);
   Preferences::SetInt("ACHIEVMENT_" + airplaneName, 1);
   StartRoutine(AdjustVolumes());
@@ -79,12 +90,37 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
   if (!sessionStarted_) return;
   Application::LowMemory().Subscribe(this, &GameManager::OnLowMemory);
+  if (gameMode == "FREEFLIGHT" && ControllerType() == ControllerTypes::Accelerometer) {
+    Fadeout::OnFadeDone().Subscribe(this, &GameManager::OnFadeDoneShowCalibrate);
+  }
+  Fadeout::OnFadeDone().Subscribe(this, &GameManager::RestoreAirplaneMovement);
+}
+
+void GameManager::OnFadeDoneShowCalibrate() {
+  Fadeout::OnFadeDone().Unsubscribe(this, &GameManager::OnFadeDoneShowCalibrate);
+  ShowCalibrateScreen();
+}
+
+void GameManager::RestoreAirplaneMovement() {
+  Fadeout::OnFadeDone().Unsubscribe(this, &GameManager::RestoreAirplaneMovement);
+  aircraftUI->onBrakePress(false);
+}
+
+void GameManager::ShowCalibrateScreen() {
+  auto* steering = Scene::Find<HUDControllerType>(Search::All);
+  if (!steering) return;
+  steering->hudManager->onPausePress();
+  steering->calibrateClicked();
 }
 
 void GameManager::PrepareScene() {
+  if (fadeOut) fadeOut->Owner()->SetActive(true);
   instance = this;
+  if (!aircraftUI) aircraftUI = Scene::Find<HUDManager>(Search::All);
+  if (!joystickUI) joystickUI = Scene::Find<HUDJoystick>(Search::All);
   cityAssetLoader->AirportsLoaded.Subscribe(this, &GameManager::CityAssetLoader_AirportsLoaded);
   cityAssetLoader->NearbyTerrainsLoaded.Subscribe(this, &GameManager::CityAssetLoader_NearbyTerrainsLoaded);
+  if (auto* layout = Scene::Find<HUDChangeMobilePC>(Search::All)) layout->configureHudOnPc();
   ConfigureMessageBox();
   OnWorldOffsetChanged.Clear();
   worldOffset = {};
@@ -97,9 +133,17 @@ void GameManager::PrepareScene() {
   camera->farClipPlane = kViewDistance;
   camera->layerCullDistances[kAirportLayer] = kAirportViewDistance;
   camera->layerCullDistances[kDetailLayer] = kDetailViewDistance;
+  aircraftUI->instantiatedLandingHelperWorld = Instantiate(aircraftUI->LandingHelperWorld);
 }
 
-void GameManager::ConfigureMessageBox() {}
+void GameManager::ConfigureMessageBox() {
+  chatBox = aircraftUI->chatBox;
+  chatBox->OnShown.Subscribe(this, [] {
+    HideMinimap();
+    SetMinimapLockedState(true);
+  });
+  chatBox->OnHidden.Subscribe(this, [] { SetMinimapLockedState(false); });
+}
 
 bool GameManager::ReadChoices(Choices& choices) {
   gameMode = Preferences::GetString("GAME_MODE", "FREEFLIGHT");
@@ -145,6 +189,8 @@ bool GameManager::LoadAircraftAndCity(Choices& choices) {
   choices.livery = gameMode == "MISSION" ? GetMissionLivery(choices.isCargo, aircraft)
                                          : StoredLivery(airplaneName + (choices.endsWithCargoMark ? "_f" : ""));
   aircraft->aircraftConfig.LoadTexture(choices.livery, true, true, aircraft->isHelicopter);
+  // Until the opening fade has ended.
+  aircraftUI->onBrakePress(true);
   return true;
 }
 
@@ -193,6 +239,8 @@ void GameManager::CityAssetLoader_AirportsLoaded() {
   cityAssetLoader->AirportsLoaded.Unsubscribe(this);
   if (!sessionStarted_ || std::exchange(loadedFirstTime, true)) return;
   gameMode == "MISSION" ? StartMission() : PlaceOnSpawnPoint();
+  BOEINGAltSpeed::AircraftOnScene(aircraft);
+  aircraftUI->minimap->AwakeCustom(airportList);
   if (botsManager) botsManager->StartCustom();
   aircraft->aircraftRigidBody->SetKinematic(false);
   cityAssetLoader->StartLoadingTerrains();
@@ -205,6 +253,7 @@ void GameManager::StartMission() {
 
 void GameManager::CityAssetLoader_NearbyTerrainsLoaded() {
   cityAssetLoader->NearbyTerrainsLoaded.Unsubscribe(this);
+  if (fadeOut) fadeOut->SetEnabled(true);
   sceneLoadCompleted = true;
 }
 

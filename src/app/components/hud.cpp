@@ -37,8 +37,8 @@ namespace kv {
 void RegisterHudComponents() {
   RegisterComponents<HUDManager>();
   RegisterComponents<HUDJoystick, HUDRudder, HUDOneSideSlider, HUDTwoSideSlider, ReverseNumberLetter, ReverseNumberFont,
-                     HUDFlap, PushbackAirplane, HUDControllerType, HUDCalibrate, HUDBindingLabel, HUDDeviceBindings,
-                     HUDLayoutManager, HUDCamera, HUDCameraDot>();
+                     HUDFlap, PushbackAirplane, HUDControllerType, HUDCalibrate, HUDSteeringHelp, HUDBindingLabel,
+                     HUDDeviceBindings, HUDLayoutManager, HUDCamera, HUDCameraDot>();
   RegisterComponents<HUDDrawerComponent, HUDDrawerCreateAutomatically, HUDOnOffComponent, HUDEngine, HUDFuelConsumption,
                      HUDLight, HUDAutoPilot, AutoPilotTypeController>();
   RegisterComponents<BOEINGAltSpeed, INDICATOR_AngleAttack, INDICATOR_SimpleCompass, NVICompass, NVIVertical,

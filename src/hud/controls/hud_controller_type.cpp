@@ -43,7 +43,7 @@ void HUDControllerType::calibrateClicked() {
 }
 
 void HUDCalibrate::Describe(Fields& fields) {
-  KV_REQUIRED(hudManager, hudScreen, tiltHelp, deviceHelp);
+  KV_REQUIRED(hudManager, hudScreen);
   KV_OPERATIONS(onClick);
 }
 
@@ -54,7 +54,7 @@ void HUDCalibrate::OnCreate() {
   defaultColor = image.color;
 }
 
-void HUDCalibrate::OnEnable() {
+void HUDSteeringHelp::OnEnable() {
   tiltHelp->SetActive(Input::HasAccelerometer());
   deviceHelp->SetActive(!Input::HasAccelerometer());
 }

@@ -30,25 +30,30 @@ class HUDControllerType : public Component {
   void setUsingAccelerometer(bool isAccelerometer);
 };
 
-/// The screen on which the player takes the device's attitude as neutral. On a device that can't feel its attitude it
-/// lists the keys or pad controls that steer instead.
+/// The screen on which the player takes the device's attitude as neutral.
 class HUDCalibrate : public Component {
  public:
   Ref<HUDManager> hudManager;
   Ref<Object> hudScreen;
-  /// One of these two is shown.
-  Ref<Object> tiltHelp, deviceHelp;
 
   void onClick();
 
   void Describe(Fields& fields) override;
   void OnCreate() override;
-  void OnEnable() override;
   /// Return, the space bar or a pad's brake button confirm too.
   void OnUpdate() override;
 
  private:
   Color defaultColor;
+};
+
+/// Shows how to steer by tilt or, on a device that can't feel its attitude, by keys or pad.
+class HUDSteeringHelp : public Component {
+ public:
+  Ref<Object> tiltHelp, deviceHelp;
+
+  void Describe(Fields& fields) override { KV_REQUIRED(tiltHelp, deviceHelp); }
+  void OnEnable() override;
 };
 
 /// Writes into its label what an action is bound to, on the pad if one is connected and else on the keyboard.

@@ -1,6 +1,7 @@
 #include "aircraft/kv_aircraft.h"
 #include "aircraft/presentation/kv_aircraft_camera.h"
 #include "aircraft/systems/kv_cockpit.h"
+#include "hud/instruments/boeing_alt_speed.h"
 #include "session/camera/kv_camera_manager.h"
 #include "session/game_manager.h"
 
@@ -100,6 +101,7 @@ void GameManager::NextCamera() {
   if (cameraManager->GetCameraActive() < 0) return;
   const KVCamera* view = cameraManager->SetCameraActive(KVCameraManager::kNext);
   if (!view) return LogError("kvCamera == null");
+  view->GetSettings().cameraName == "Clear" ? BOEINGAltSpeed::Show() : BOEINGAltSpeed::Hide();
   aircraft->ChangeCameraView(view->GetSettings().cameraName == "Cockpit");
 }
 

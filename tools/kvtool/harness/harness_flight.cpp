@@ -4,6 +4,12 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "hud/controls/hud_controller_type.h"
+#include "hud/hud_manager.h"
+#include "hud/messages/fadeout.h"
+#include "hud/messages/hud_chat_box.h"
 #include "kvtool/harness/harness.h"
 #include "multiplayer/player_mutiplayer_controller.h"
 #include "session/camera/kv_camera_manager.h"
@@ -68,8 +74,21 @@ void Harness::StartFlight(const FlightChoice& choice) {
 }
 
 void Harness::UntilFlight(double limit) {
-  const auto isFlying = [] { return Aircraft() && GameManager::instance->SceneLoadCompleted(); };
-  if (!RunUntil(isFlying, limit)) throw HarnessError("the flight did not start");
+  const auto isCalibrating = [] {
+    return Aircraft() && GameManager::instance->aircraftUI->controllerType->calibrateScreen->IsActive();
+  };
+  const auto isFlying = [] {
+    return Aircraft() && GameManager::instance->SceneLoadCompleted() && !GameManager::instance->fadeOut->IsEnabled();
+  };
+  // A mission asks before its fade, a free flight after it.
+  const auto waitForEither = [&] {
+    if (!RunUntil([&] { return isCalibrating() || isFlying(); }, limit)) throw HarnessError("the flight did not start");
+  };
+  waitForEither();
+  if (!isCalibrating()) return;
+  Tap("SCREEN CALIBRATE/Panel/Buttons/Start");
+  waitForEither();
+  if (isCalibrating()) throw HarnessError("the calibrate screen can't be confirmed");
 }
 
 void Harness::ApplyControls() {
@@ -83,6 +102,9 @@ void Harness::ApplyControls() {
   }
   if (brake != applied_.brake) PushPad("a", brake >= 0.5f ? 1 : 0);
   applied_ = controls;
+  const HUDManager* hud = Aircraft() ? GameManager::instance->aircraftUI.Get() : nullptr;
+  throttleThumb_.Hold(hud ? hud->slideThrottle.Get() : nullptr, throttle);
+  trimThumb_.Hold(hud ? hud->slideTrim.Get() : nullptr, trim);
 }
 
 Data Harness::State() const {
@@ -90,6 +112,9 @@ Data Harness::State() const {
   const KVAircraft* aircraft = Aircraft();
   if (!aircraft) return state;
   AddAircraftState(*aircraft, state);
+  const HUDChatBox& box = *GameManager::ChatBox();
+  const bool speaking = box.state == HUDChatBox::STATE_SHOW || box.state == HUDChatBox::STATE_HIDE_TO_SHOW;
+  state["message"] = speaking ? Data(box.texto->PlainText()) : Data();
   state["others"] = OtherPlayers();
   const KVCameraManager& rig = *GameManager::instance->cameraManager;
   state["camera"] = rig.GetCameraActive() < 0 ? Data() : Data(rig.GetCameraNames()[rig.GetCameraActive()]);

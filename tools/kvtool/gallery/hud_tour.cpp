@@ -1,0 +1,147 @@
+#include "kvtool/gallery/hud_tour.h"
+
+#include "aircraft/kv_aircraft.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "hud/hud_manager.h"
+#include "hud/messages/hud_chat_box.h"
+#include "hud/messages/hud_indicator.h"
+#include "hud/navigation/landing_helper.h"
+#include "kvtool/gallery/gallery.h"
+#include "kvtool/harness/posed_flight.h"
+#include "session/game_manager.h"
+
+namespace kv::tool {
+namespace {
+
+class Tour {
+ public:
+  Tour(Harness& game, float hour, const std::function<void(const std::string&)>& visit)
+      : game_(game),
+        visit_(visit),
+        approach_{.choice = {.aircraft = "arbus_320"},
+                  .offset = {-3600, 190, -540},
+                  .heading = 81,
+                  .speed = 75,
+                  .hour = hour} {}
+
+  void Take() {
+    GameManager::MenuConfigs.SetSkyHour(approach_.hour);
+    game_.StartFlight(approach_.choice);
+    OnTheGround();
+    Drawers();
+    Guidance();
+    Pause();
+    Endings();
+  }
+
+ private:
+  static HUDManager& Hud() { return *GameManager::instance->aircraftUI; }
+
+  void Show(const std::string& name, double settle = 0.2) {
+    game_.Run(settle);
+    visit_(name);
+  }
+
+  void ShowInFlight(const std::string& name, double seconds = 1.5) {
+    approach_.Arrive(game_, seconds);
+    visit_(name);
+  }
+
+  void OnTheGround() {
+    GameManager::ShowCalibrateScreen();
+    Show("calibrate_keys");
+    game_.Tap("Use Stick");
+    Show("runway", 3);
+    Input::Feed(TiltEvent{});
+    game_.Frame();
+    GameManager::ShowCalibrateScreen();
+    Show("calibrate_tilt");
+    game_.Tap("Use Stick");
+    game_.Slide("Levers/Flaps", 1);
+    game_.Slide("Levers/Throttle", 0.62f);
+    game_.Slide("Levers/Trim", -0.3f);
+  }
+
+  void Drawers() {
+    for (const std::string drawer : {"Engines", "Autopilot", "Lights"}) {
+      approach_.Arrive(game_, 0.1);
+      game_.Tap(drawer + "/Open");
+      ShowInFlight("drawer_" + ToLower(drawer));
+      game_.Tap(drawer + "/Close");
+      approach_.Arrive(game_, 1.5);
+    }
+    game_.Tap("Open Map");
+    ShowInFlight("map");
+    game_.Tap("Minimap/Close");
+  }
+
+  void Guidance() {
+    LandingHelper& marker = *LandingHelper::Instance;
+    marker.SetTargetActive(true, false, true);
+    marker.SetTargetPosition(GameManager::AircraftTransform->TransformPoint({120, 90, 900}));
+    GameManager::ChatBox()->showBox("Ease the throttle back to sixty percent, and keep the runway just below the nose.",
+                                    true, HUDChatBox::ChatBoxPrefix::Instructor);
+    HUDIndicator::ShowAt(HUDIndicator::HUDObjects::SliderThrottle);
+    ShowInFlight("tutorial");
+    GameManager::ChatBox()->hideBox();
+    HUDIndicator::Hide();
+    marker.SetTargetActive(false, true, true);
+
+    while (game_.State()["camera"].AsText() != "Clear") game_.Tap("Systems/Camera");
+    ShowInFlight("airliner_display");
+    while (game_.State()["camera"].AsText() != "Follow") game_.Tap("Systems/Camera");
+  }
+
+  void Pause() {
+    game_.Tap("Buttons/Pause");
+    game_.Tap("Engine Fire");
+    game_.Tap("Oil Leak");
+    Show("pause");
+    game_.Tap("Tabs/Home");
+    Show("leave");
+    game_.Tap("Stay");
+    game_.Tap("Resume");
+    ShowInFlight("failures", 3.6);
+  }
+
+  void Endings() {
+    Harness::Aircraft()->CrashAirplane(GameManager::WorldOffset(), true, false);
+    Show("revive", 5.5);
+    game_.Tap("Give Up");
+    Show("end_crashed");
+    // A mission's endings, without the mission.
+    for (const bool won : {true, false}) {
+      Hud().screenEndMission->SetActive(false);
+      Hud().onResume();
+      won ? Hud().onMissionCompleteSuccessfull() : Hud().onMissionFail();
+      Show(won ? "banner_won" : "banner_failed", 1.4);
+      game_.Run(5);
+      if (won) Show("end_won");
+    }
+  }
+
+  Harness& game_;
+  const std::function<void(const std::string&)>& visit_;
+  PosedFlight approach_;
+};
+
+void ListHudPictures(Sittings& sittings) {
+  for (const auto& [sheet, hour] : {std::pair<std::string, float>{"hud_day", 10}, {"hud_night", 22}}) {
+    sittings.push_back({sheet, [sheet, hour](const Album& album) {
+                          Harness game({.pad = false});
+                          TourHud(game, hour,
+                                  [&](const std::string& name) { album.Add(sheet + "/" + name, game.Shot()); });
+                        }});
+  }
+}
+
+KV_GALLERY(ListHudPictures);
+
+}  // namespace
+
+void TourHud(Harness& game, float hour, const std::function<void(const std::string&)>& visit) {
+  Tour(game, hour, visit).Take();
+}
+
+}  // namespace kv::tool
