@@ -26,7 +26,7 @@ void main() {
   float size = abs(aPosition.x) * 1.65;
 
   // A cloud dissolves as the eye enters it, and before its cell is switched off or the fog has swallowed it.
-  float fog = KvFogAmount(metres * 0.8);
+  float fog = KvFogAmount(metres * 0.68);
   float alpha = smoothstep(0.45, 1.15, metres / size) * (1.0 - smoothstep(0.72, 1.0, metres / _FadeDistance));
   alpha *= min(_ClearColor.a * 1.11, 1.0) * (1.0 - fog * fog) * mix(1.0, 0.8, _Heaviness);
   vec2 corner = sign(aPosition.xy);

@@ -121,14 +121,14 @@ void Sky::DressDome(Material& dome, float sunHeight, const SkyMood& mood) const 
   const float shown = clouds.opacity * (1 - 0.55f * mood.mist * (1 - mood.gloom)) * (1 - mood.onTop);
   const float cirrus =
       InverseLerp(0, 0.1f, clouds.coverage) * Lerp(0.8f, 0.1f, InverseLerp(0.1f, 0.3f, clouds.coverage));
-  const float heaps = Clamp01(clouds.coverage * (1 + 0.9f * mood.dust + 0.6f * mood.ruggedness * (1 - mood.dust)));
+  const float heaps = Clamp01(clouds.coverage * Lerp(1.3f + 0.4f * mood.ruggedness, 2.3f, mood.dust));
   dome.SetColor("_CloudLit", lit.WithAlpha(shown * InverseLerp(0.1f, 0.25f, clouds.coverage)));
   // The cloud field's shader takes this one too.
   Shader::SetGlobalVector("_CloudShade", shade.WithAlpha(shown * cirrus).ToVec4());
 
   const auto* animation = Get<SkyAnimation>();
   const float threshold = 1 - heaps * 0.85f - 0.4f * mood.overcast;
-  dome.SetVector("_CloudLayer", {animation ? animation->CloudDrift() : Vec2(0), threshold, 0.14f + 0.14f * mood.mist});
+  dome.SetVector("_CloudLayer", {animation ? animation->CloudDrift() : Vec2(0), threshold, 0.085f + 0.15f * mood.mist});
 }
 
 void Sky::Submit(DrawList& list) {

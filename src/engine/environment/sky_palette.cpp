@@ -11,7 +11,7 @@ constexpr Vec3 kNightTint{0.98f, 1.12f, 1.55f};
 
 /// Per metre: the faint blue that tells far hills from near ones on the clearest day.
 constexpr float kClearHaze = 2.6e-5f;
-constexpr float kDustHaze = 4e-5f;
+constexpr float kDustHaze = 7e-5f;
 constexpr float kCloudHaze = 6e-5f;
 constexpr float kMistHaze = 3.5e-4f;
 

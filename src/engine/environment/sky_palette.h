@@ -38,7 +38,7 @@ struct SkyMood {
   float ruggedness = 0;
 
   /// The share of the sun, the moon and the stars that gets through.
-  float Clearness() const { return (1 - overcast) * (1 - 0.7f * mist) * (1 - 0.15f * dust); }
+  float Clearness() const { return (1 - overcast) * (1 - 0.7f * mist) * (1 - 0.25f * dust); }
 };
 
 /// Sets the colours of the air and the ambient light; the fog's distances are left alone. `cloud` is the lit
