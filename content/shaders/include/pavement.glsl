@@ -8,7 +8,7 @@
 #pragma cull Off
 #include "common.glsl"
 varying vec2 vWithin;  // -1..1 over the rectangle itself
-varying vec2 vPlace;
+varying vec4 vPlace;   // metres east and north, then across and along
 varying vec4 vColor;
 
 #ifdef VERTEX
@@ -23,7 +23,8 @@ void KvPavementVertex() {
   margin = min(margin + pixel * 0.5, 0.2 * metres + uPixelSize * 2.0) * vec2(sign(aUv.x), trunc(aUv.y * 1.0001));
   vec3 shift = across * margin.x + along * margin.y;
   vWithin = vec2((aUv.x + margin.x) / abs(aUv.x), aUv.y + margin.y / length(aNormal));
-  vPlace = (aPosition + shift).xz;
+  vec3 place = aPosition + shift;
+  vPlace = vec4(place.xz, dot(place.xz, across.xz), dot(place.xz, along.xz));
   vColor = aColor;
   KvEmit(point + shift);
 }

@@ -47,14 +47,16 @@ vec3 KvReliefNormal(vec4 relief, vec2 bumps) {
 // How much the grain of the ground and the crowns of trees lighten or darken the painted colour.
 float KvGrain(vec4 fine, vec4 broad, float canopy) {
   float ground = (0.74 + 0.52 * fine.b) * (0.82 + 0.36 * broad.b);
-  return mix(ground, (0.5 + 1.0 * broad.a) * (0.75 + 0.5 * fine.b), canopy);
+  // Close by, real trees stand on it, and the painted crowns fade to undergrowth.
+  float crowns = mix(0.92, 0.5 + broad.a, clamp(length(vPoint) / 420.0, 0.3, 1.0));
+  return mix(ground, crowns * (0.62 + 0.5 * fine.b + 0.25 * fine.a), canopy);
 }
 
 vec3 KvSea(vec3 body, vec4 fine, vec4 broad) {
   // From afar the waves merge, which also hides that their picture repeats.
   float near = 1.0 / (1.0 + dot(vPoint, vPoint) * 4e-7);
   vec2 waves = (fine.xy - 0.5) * 0.5 + (broad.xy - 0.5) * (0.03 + 0.29 * near);
-  return KvWater(KvLinear(body * (1.0 + 0.14 * near * (broad.b - 0.5))), vec3(waves, 0.0));
+  return KvWater(KvLinear(body * (1.0 + near * (0.12 * (broad.b - 0.5) + 0.16 * (broad.x + fine.y - 1.0)))), vec3(waves, 0.0));
 }
 
 // 0..1: the foam of waves that run in to a shore.

@@ -23,8 +23,10 @@ void AddAirports(Data& root, CityFiles& files, Output& output, const Landscape& 
   for (const AirportLayout& airport : land.airports) {
     AddAirportTemplate(files, output, airport, land);
     for (const auto& runway : airport.runways) {
-      root["components"]["WorldInfo"]["airports"].Push(Data::Map({{"thresholdName", airport.description.id + " " + runway.name},
-          {"Position", airport.OnPavement(runway.At(0, 0))}, {"rotation", HeadingOf(runway.strip.direction)}}));
+      root["components"]["WorldInfo"]["airports"].Push(
+          Data::Map({{"thresholdName", airport.description.id + " " + runway.name},
+                     {"Position", airport.OnPavement(runway.At(0, 0))},
+                     {"rotation", HeadingOf(runway.strip.direction)}}));
     }
     airports["children"].Push(Placeholder(airport.description.id, airport.centre));
     Append(asphalt, AsphaltCollider(airport));
@@ -45,7 +47,8 @@ void AddScenery(Data& root, CityFiles& files, const Landscape& land) {
   const auto add = [&](const std::string& kind, const Structure& structure, float range = 0) {
     if (structure.mesh.indices.empty()) return;
     const Vec3 origin = Horizontal(structure.mesh.ComputeBounds().Center());
-    Data item = files.AddStructure(kind + "_" + std::to_string(scenery["children"].Size()), structure, origin, FloodlitMaterial(kLandmarkFloodlight));
+    Data item = files.AddStructure(kind + "_" + std::to_string(scenery["children"].Size()), structure, origin,
+                                   FloodlitMaterial(kLandmarkFloodlight));
     if (range > 0)
       item["components"]["LodGroup"]["levels"].Push(Data::Map({{"distance", range}, {"objects", Data::List({"."})}}));
     scenery["children"].Push(Placeholder(files.AddTemplate(item), origin));
@@ -53,6 +56,7 @@ void AddScenery(Data& root, CityFiles& files, const Landscape& land) {
   };
   for (const LandmarkDescription& landmark : land.city.landmarks) add("landmark", BuildLandmark(landmark, land));
   for (const BridgeDescription& bridge : land.city.bridges) add("bridge", BuildBridge(bridge, land));
+  for (const AreaDescription& front : land.city.waterfronts) add("piers", BuildWaterfront(front, land));
   for (const SpotDescription& anchorage : land.city.anchorages)
     add("boats", BuildAnchorage(anchorage, land), kBoatRange);
   if (scenery.Has("children")) root["children"].Push(scenery);
@@ -115,7 +119,8 @@ void BakeCity(const std::string& id, Output& output) {
   root["components"]["SkyLocation"] = Data::Map({{"latitude", city.origin[0]}, {"longitude", city.origin[1]}});
   root["components"]["SkyLocation"]["ruggedness"] = city.climate == Climate::alpine ? 1 : 0;
   root["components"]["SimulationAreaBounds"] = Data::Map({{"halfSize", city.flyableHalfSizeMetres}});
-  root["components"]["WorldInfo"] = Data::Map({{"TopRightPosition", Raised(Vec2(city.HalfSize()), 0)}, {"BottomLeftPosition", Raised(Vec2(-city.HalfSize()), 0)}});
+  root["components"]["WorldInfo"] = Data::Map({{"TopRightPosition", Raised(Vec2(city.HalfSize()), 0)},
+                                               {"BottomLeftPosition", Raised(Vec2(-city.HalfSize()), 0)}});
   AddAirports(root, files, output, land);
   TerrainTiles tiles(files, cover, painter);
   tiles.AddTo(root);

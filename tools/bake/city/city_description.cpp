@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bake/city/plane.h"
 #include "bake/content.h"
 
 namespace kv::bake {
@@ -44,6 +45,10 @@ void GeoLine::Load(const Data& data, Loader& loader) {
   for (size_t index = 0; index < data.Size(); index += 2) {
     points.push_back(dynamic_cast<CityLoader&>(loader).Project(data[index], data[index + 1]));
   }
+}
+
+std::vector<Vec2> AreaDescription::Course() const {
+  return path.points.empty() ? path.points : Rounded(Rounded(path.points, false), false);
 }
 
 void AreaDescription::OnLoaded(Loader& loader) const {

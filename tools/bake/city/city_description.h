@@ -35,6 +35,9 @@ struct AreaDescription {
   /// In a park, the share that trees cover.
   float trees = 0;
 
+  /// The path with rounded bends.
+  std::vector<Vec2> Course() const;
+
   void Describe(Fields& fields) { KV_FIELDS(name, outline, path, widthMetres, trees); }
   void OnLoaded(Loader& loader) const;
 };
@@ -197,6 +200,8 @@ struct CityDescription {
   std::vector<GeoPoint> beaches;
   std::vector<ReliefDescription> ridges, valleys;
   std::vector<AreaDescription> waters, islands, parks, roads;
+  /// Stretches of shore with piers; their width is the distance from one pier to the next.
+  std::vector<AreaDescription> waterfronts;
   std::vector<SpotDescription> villages, skylines, anchorages;
   std::vector<DistrictDescription> districts;
   std::vector<LandmarkDescription> landmarks;
@@ -209,7 +214,7 @@ struct CityDescription {
   void Describe(Fields& fields) {
     KV_REQUIRED(title, origin, climate, tilesAcross, flyableHalfSizeMetres, airports);
     KV_FIELDS(seed, shorelines, reliefMetres, lowlands, beaches, ridges, valleys, waters, islands, parks, roads);
-    KV_FIELDS(villages, skylines, anchorages, districts, landmarks, bridges);
+    KV_FIELDS(villages, skylines, anchorages, districts, landmarks, bridges, waterfronts);
   }
   void OnLoaded(Loader& loader) const;
 };

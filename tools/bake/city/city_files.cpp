@@ -6,7 +6,8 @@ namespace kv::bake {
 
 std::string CityFiles::Add(const std::string& name, std::string_view extension, Bytes bytes) {
   const std::scoped_lock lock(mutex_);
-  if (!files_.emplace(name + std::string(extension), std::move(bytes)).second) throw ContentError("two things are named " + name);
+  if (!files_.emplace(name + std::string(extension), std::move(bytes)).second)
+    throw ContentError("two things are named " + name);
   return name;
 }
 
@@ -26,11 +27,14 @@ std::string CityFiles::AddCollider(const std::string& name, const MeshData& mesh
 Data CityFiles::AddStructure(const std::string& name, const Structure& structure, Vec3 origin, Data material) {
   Data node = MeshNode(name, AddMesh(name + "_model", structure.mesh, origin), std::move(material));
   node["layer"] = "KV_BUILDING";
-  if (!structure.lights.empty()) {
-    const std::string lamps = AddMesh(name + "_lamps", BuildSpriteLightMesh(structure.lights), origin);
-    node["children"].Push(MeshNode("Lamps", lamps, MaterialOf("SpriteLightOmniSimple")));
-  }
+  if (!structure.lights.empty()) node["children"].Push(AddLamps(name + "_lamps", structure.lights, origin));
   return node;
+}
+
+Data CityFiles::AddLamps(const std::string& name, const std::vector<SpriteLight>& lamps, Vec3 origin) {
+  const std::string mesh = AddMesh(name, BuildSpriteLightMesh(lamps), origin);
+  return NodeWith("Lamps", "NightRenderer",
+                  Data::Map({{"mesh", mesh}, {"material", MaterialOf("SpriteLightOmniSimple")}}));
 }
 
 Data Node(std::string name, Vec3 position, float heading) {

@@ -19,6 +19,8 @@ class CityFiles {
   /// Only its shape.
   std::string AddCollider(const std::string& name, const MeshData& mesh, Vec3 origin = {});
 
+  /// Returns the object that shows them at night.
+  Data AddLamps(const std::string& name, const std::vector<SpriteLight>& lamps, Vec3 origin);
   /// Adds a structure's files and returns the object that shows it from `origin`. Its solid part is left to the caller.
   Data AddStructure(const std::string& name, const Structure& structure, Vec3 origin, Data material);
 

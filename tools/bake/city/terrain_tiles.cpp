@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "bake/city/scenery/scatter_placement.h"
+#include "bake/city/scenery/street_lamps.h"
 #include "engine/physics/heightfield_data.h"
 #include "world/streaming/ground/scatter_mesh.h"
 
@@ -137,9 +138,12 @@ void TerrainTiles::BakeTile(Tile& tile) {
   AddScatter(terrain, "houses", tile, houses, look.buildingCell, look.buildingReach);
   AddScatter(terrain, "towers", tile, towers, 2048, look.buildingReach * 1.1f);
   AddScatter(forest, "trees", tile, trees, 512, look.treeReach);
+  const Vec3 middle = Raised(tile.corner + kPatchSize, 0);
+  if (const auto lamps = PlaceLamps(cover_, tile.corner, tile.scatter); !lamps.empty()) {
+    terrain["children"].Push(files_.AddLamps(named("lamps"), lamps, middle));
+  }
   for (const Data* item : {&terrain, &forest}) {
-    if (item->Has("children"))
-      tile.placeholders.push_back(Placeholder(files_.AddTemplate(*item), Raised(tile.corner + kPatchSize, 0)));
+    if (item->Has("children")) tile.placeholders.push_back(Placeholder(files_.AddTemplate(*item), middle));
   }
 }
 

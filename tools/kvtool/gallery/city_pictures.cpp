@@ -1,7 +1,10 @@
 // Each airport on final approach and from the ground, each city from 1,500 m, and its sights from close by.
 
+#include "engine/render/camera.h"
 #include "kvtool/gallery/gallery.h"
 #include "kvtool/harness/posed_flight.h"
+#include "session/camera/kv_camera_manager.h"
+#include "session/game_manager.h"
 #include "world/streaming/city_index.h"
 
 namespace kv::tool {
@@ -28,16 +31,27 @@ const Sight kSights[] = {
     {"sights/east_river", "newyork", "Brooklyn Bridge", 255, 1300, 150, 9},
     {"sights/central_park", "newyork", "Central Park", 209, 1500, 380, 17},
     {"sights/midtown_at_night", "newyork", "Empire State Building", 50, 1700, -80, 23},
-    {"sights/namche", "nepal", "Namche Bazaar", 10, 2200, 420, 9},
+    {"sights/namche", "nepal", "Namche Bazaar", 335, 1700, 330, 9},
     {"sights/ama_dablam", "nepal", "Ama Dablam", 75, 7500, -1300, 15},
     {"sights/everest", "nepal", "Mount Everest", 100, 7500, -1300, 16},
 };
 
-PosedFlight PoseFor(const CityIndex& city, const CityIndex::Airport& airport, Vec3 target, float heading, float distance, float above) {
+PosedFlight PoseFor(const CityIndex& city, const CityIndex::Airport& airport, Vec3 target, float heading,
+                    float distance, float above) {
   return {.choice = {.city = city.id, .airport = airport.id, .spawn = airport.spawnPoints.front().name},
           .offset = target - airport.position - Euler(0, heading, 0) * kForward * distance + kUp * above,
           .heading = heading,
           .speed = 40};
+}
+
+/// From the nose, so that the aircraft hides nothing.
+ImageData ClearShot(Harness& game, const PosedFlight& view) {
+  GameManager& session = *GameManager::instance;
+  const auto hidesAircraft = [&session] { return Camera::Main()->cullingMask == session.clearCameraLayerMask; };
+  for (size_t left = session.cameraManager->GetCameraNames().size(); left > 0 && !hidesAircraft(); --left)
+    session.NextCamera();
+  view.Arrive(game, 1);
+  return game.Shot();
 }
 
 void TakeSight(const Album& album, const Sight& sight) {
@@ -46,10 +60,11 @@ void TakeSight(const Album& album, const Sight& sight) {
   const CityIndex::Airport* airport = city.FindAirport(sight.target);
   const CityIndex::Place* landmark = city.FindLandmark(sight.target);
   if (!airport && !landmark) throw HarnessError("there is no " + sight.target);
-  PosedFlight view = PoseFor(city, city.airports.front(), airport ? airport->position : landmark->position, sight.heading, sight.distance, sight.above);
+  PosedFlight view = PoseFor(city, city.airports.front(), airport ? airport->position : landmark->position,
+                             sight.heading, sight.distance, sight.above);
   view.hour = sight.hour;
   view.Start(game);
-  album.Add(sight.picture, game.Shot());
+  album.Add(sight.picture, ClearShot(game, view));
 }
 
 /// On the glide slope of its first runway, or on a steep approach to its helipad.
@@ -70,10 +85,10 @@ void TakeAirports(const Album& album, const std::string& cityId) {
   for (const CityIndex::Airport& airport : city.airports) {
     PosedFlight view = FinalApproach(city, airport);
     view.Start(game);
-    album.Add("airports/" + airport.id + "_final", game.Shot());
+    album.Add("airports/" + airport.id + "_final", ClearShot(game, view));
     view.hour = 22;
-    view.Arrive(game, 2);
-    album.Add("airports_at_night/" + airport.id + "_final", game.Shot());
+
+    album.Add("airports_at_night/" + airport.id + "_final", ClearShot(game, view));
     game.controls = {.throttle = 0, .brake = 1};
     game.StartFlight(view.choice);
     game.Run(4);
@@ -83,9 +98,11 @@ void TakeAirports(const Album& album, const std::string& cityId) {
 }
 
 void ListCityPictures(Sittings& sittings) {
-  for (const Sight& sight : kSights) sittings.push_back({sight.picture, [&sight](const Album& album) { TakeSight(album, sight); }});
+  for (const Sight& sight : kSights)
+    sittings.push_back({sight.picture, [&sight](const Album& album) { TakeSight(album, sight); }});
   for (const PosedFlight& view : CityViews()) {
-    sittings.push_back({"airports/" + view.choice.city, [id = view.choice.city](const Album& album) { TakeAirports(album, id); }});
+    sittings.push_back(
+        {"airports/" + view.choice.city, [id = view.choice.city](const Album& album) { TakeAirports(album, id); }});
   }
 }
 

@@ -31,7 +31,8 @@ AirportLayout::AirportLayout(const AirportDescription& source) : description(sou
   if (source.tower) tower = frame_.At(source.tower->at.x, source.tower->at.y);
   windSocks.push_back(helipad.At(kHelipadSize * 0.8f, Sign(source.helipad.y - 1) * kHelipadSize * 0.8f));
   if (!runways.empty() && runways[0].strip.length > 1000) {
-    for (const Runway& runway : {runways[0], runways[1]}) windSocks.push_back(runway.At(170, -runway.strip.width / 2 - 26));
+    for (const Runway& runway : {runways[0], runways[1]})
+      windSocks.push_back(runway.At(170, -runway.strip.width / 2 - 26));
   }
   Measure();
 }
@@ -76,7 +77,8 @@ void AirportLayout::AddApron(const AirportDescription::Apron& apron) {
   const auto& taxiway = description.runways[static_cast<size_t>(nearest - runways.data()) / 2].taxiway;
   const float reach = std::abs(side) - (taxiway ? std::abs(taxiway->right) : 0);
   for (const float along : strip.length > 200 ? std::vector{-0.4f, 0.0f, 0.4f} : std::vector{0.0f}) {
-    taxiways.push_back(Strip::Between(strip.At(along * strip.length, -reach), strip.At(along * strip.length, 4 - strip.width / 2),
+    taxiways.push_back(Strip::Between(strip.At(along * strip.length, -reach),
+                                      strip.At(along * strip.length, 4 - strip.width / 2),
                                       TaxiwayWidth(nearest->strip)));
   }
 }
@@ -129,7 +131,7 @@ std::vector<CityIndex::Place> AirportLayout::SpawnPoints() const {
   std::vector<CityIndex::Place> places;
   for (const Runway& runway : runways) {
     // Far enough in for the tail of the longest aircraft that could use the runway.
-    const float inset = Clamp(runway.strip.length * 0.033f, 18, 80);
+    const float inset = Clamp(runway.strip.length * 0.033f, 18, 42);
     places.push_back({"Runway " + runway.name, OnPavement(runway.At(inset, 0)), HeadingOf(runway.strip.direction)});
   }
   const Vec2 facing = runways.empty() ? frame_.direction : Normalized(runways[0].strip.centre - helipad.centre);

@@ -13,11 +13,20 @@ using Runway = AirportLayout::Runway;
 constexpr Vec4 kWhitePaint(0.93f, 0.93f, 0.9f, 0.92f), kYellowPaint(0.93f, 0.74f, 0.16f, 0.92f);
 
 /// The strokes of a runway sign, as lines through points of a box 2 wide and 6 high, each point two digits.
-const std::map<char, std::vector<std::string_view>> kGlyphs = {
-    {'0', {"0006262000"}},   {'1', {"051610"}},     {'2', {"05062624020020"}},   {'3', {"062614232000"}},
-    {'4', {"160222", "2420"}}, {'5', {"260604242000"}}, {'6', {"160400202303"}},     {'7', {"062610"}},
-    {'8', {"0006262000", "0323"}}, {'9', {"102226060323"}}, {'L', {"060020"}}, {'R', {"0006262303", "1320"}},
-    {'C', {"26060020"}},     {'H', {"0006", "2026", "0323"}}};
+const std::map<char, std::vector<std::string_view>> kGlyphs = {{'0', {"0006262000"}},
+                                                               {'1', {"051610"}},
+                                                               {'2', {"05062624020020"}},
+                                                               {'3', {"062614232000"}},
+                                                               {'4', {"160222", "2420"}},
+                                                               {'5', {"260604242000"}},
+                                                               {'6', {"160400202303"}},
+                                                               {'7', {"062610"}},
+                                                               {'8', {"0006262000", "0323"}},
+                                                               {'9', {"102226060323"}},
+                                                               {'L', {"060020"}},
+                                                               {'R', {"0006262303", "1320"}},
+                                                               {'C', {"26060020"}},
+                                                               {'H', {"0006", "2026", "0323"}}};
 
 /// How many pieces a strip needs to follow the pavement's profile.
 int PiecesOf(const Strip& strip, const AirportLayout& airport) {
@@ -37,7 +46,8 @@ class Painter {
       Paint(apron.Plot().Grown(1), Vec4(Rgb(kConcreteColour) * 0.9f, 1));
       PaintApron(apron.strip);
     }
-    for (const Strip& taxiway : airport_.taxiways) Paint(taxiway.Part(0, 0, taxiway.length - taxiway.width, 0.4f), kYellowPaint);
+    for (const Strip& taxiway : airport_.taxiways)
+      Paint(taxiway.Part(0, 0, taxiway.length - taxiway.width, 0.4f), kYellowPaint);
     ForEachRunway([this](const Strip& strip) { Paint(strip.Grown(strip.width * 0.09f), Vec4(Rgb(0x7b7a76), 1)); });
     ForEachRunway([this](const Strip& strip) { PaintAsphalt(strip); });
     ForEachRunway([this](const Strip& strip) { PaintLines(strip); });
@@ -48,13 +58,17 @@ class Painter {
     const int keys = static_cast<int>(width / 7.4f);
     for (const float side : {-1.0f, 1.0f}) {
       for (int key = 0; key < keys; ++key) {
-        Paint(runway.Part(5, 30 * scale, side * (2.4f + static_cast<float>(key) * (width / 2 - 3) / static_cast<float>(keys)), 1.7f), kWhitePaint);
+        Paint(runway.Part(5, 30 * scale,
+                          side * (2.4f + static_cast<float>(key) * (width / 2 - 3) / static_cast<float>(keys)), 1.7f),
+              kWhitePaint);
       }
       const float aiming = runway.AimingDistance();
       Paint(runway.Part(aiming, 45 * scale, side * width * 0.25f, width * 0.14f), kWhitePaint);
       for (int zone = 1; zone <= 5 && runway.strip.length > 1900; ++zone) {
         for (int bar = 0; bar < 3 - zone / 2 && zone != 2; ++bar) {
-          Paint(runway.Part(static_cast<float>(zone) * 150, 22, side * (width * 0.2f + static_cast<float>(bar) * 3.2f), 1.8f), kWhitePaint);
+          Paint(runway.Part(static_cast<float>(zone) * 150, 22, side * (width * 0.2f + static_cast<float>(bar) * 3.2f),
+                            1.8f),
+                kWhitePaint);
         }
       }
     }
@@ -65,7 +79,8 @@ class Painter {
       along += size.y + 7;
     }
     for (size_t digit = 0; digit < 2; ++digit) {
-      PaintGlyph(runway.name[digit], runway.Part(along, size.y, (digit == 0 ? -0.95f : 0.95f) * size.x, size.x), kWhitePaint);
+      PaintGlyph(runway.name[digit], runway.Part(along, size.y, (digit == 0 ? -0.95f : 0.95f) * size.x, size.x),
+                 kWhitePaint);
     }
   }
 
@@ -119,11 +134,15 @@ class Painter {
   void PaintGlyph(char glyph, const Strip& box, Vec4 colour) {
     const float weight = box.width * 0.28f;
     const auto point = [&](std::string_view digits) {
-      return box.At((static_cast<float>(digits[1] - '0') / 6 - 0.5f) * box.length, (static_cast<float>(digits[0] - '0') - 1) * box.width / 2);
+      return box.At((static_cast<float>(digits[1] - '0') / 6 - 0.5f) * box.length,
+                    (static_cast<float>(digits[0] - '0') - 1) * box.width / 2);
     };
     for (const std::string_view line : kGlyphs.at(glyph)) {
       for (size_t at = 0; at + 2 < line.size(); at += 2) {
-        Paint(Strip::Between(point(line.substr(at)), point(line.substr(at + 2)), 0).Grown(weight / 2), Vec4(Vec3(colour), 1));
+        Strip stroke = Strip::Between(point(line.substr(at)), point(line.substr(at + 2)), weight);
+        // Square strokes overlap at their corners; a slanting one would stick out.
+        if (line[at] == line[at + 2] || line[at + 1] == line[at + 3]) stroke.length += weight;
+        Paint(stroke, Vec4(Vec3(colour), 1));
       }
     }
   }
@@ -132,17 +151,23 @@ class Painter {
   void PaintAsphalt(const Strip& strip) {
     Paint(strip, Vec4(Rgb(kAsphaltColour), 1));
     for (int repair = 0; repair < static_cast<int>(strip.length / 170); ++repair) {
-      const float along = random_.Range(-0.42f, 0.42f) * strip.length, right = random_.Range(-0.36f, 0.36f) * strip.width;
-      Paint(strip.Part(along, right, random_.Range(15, 70), strip.width * 0.14f), Vec4(Vec3(repair % 2 == 0 ? 0.2f : 0.5f), 0.16f));
+      const float along = random_.Range(-0.42f, 0.42f) * strip.length,
+                  right = random_.Range(-0.36f, 0.36f) * strip.width;
+      Paint(strip.Part(along, right, random_.Range(15, 70), strip.width * 0.14f),
+            Vec4(Vec3(repair % 2 == 0 ? 0.2f : 0.5f), 0.16f));
     }
   }
 
   void PaintLines(const Strip& strip) {
-    const float scale = Clamp(strip.length / 1500, 0.5f, 1), clear = strip.length / 2 - 112 * scale;
-    for (const float side : {-1.0f, 1.0f}) Paint(strip.Part(0, side * (strip.width / 2 - 0.8f), strip.length, 0.9f * scale), kWhitePaint);
+    const float scale = Clamp(strip.length / 1500, 0.5f, 1),
+                clear = strip.length / 2 - (airport_.runways.size() > 2 ? 115 : 95) * scale;
+    for (const float side : {-1.0f, 1.0f})
+      Paint(strip.Part(0, side * (strip.width / 2 - 0.8f), strip.length, 0.9f * scale), kWhitePaint);
     const int dashes = RoundToInt(clear / (25 * scale));
     for (int dash = 0; dash <= dashes; ++dash) {
-      Paint(strip.Part(Lerp(-clear, clear, static_cast<float>(dash) / static_cast<float>(dashes)), 0, 30 * scale, 0.9f * scale), kWhitePaint);
+      Paint(strip.Part(Lerp(-clear, clear, static_cast<float>(dash) / static_cast<float>(dashes)), 0, 30 * scale,
+                       0.9f * scale),
+            kWhitePaint);
     }
   }
 
@@ -151,7 +176,8 @@ class Painter {
     const float slab = Clamp(apron.length / 14, 12, 50);
     for (float along = slab - apron.length / 2; along < apron.length / 2; along += slab) {
       Paint({apron.At(along, 0), RightOf(apron.direction), apron.width, 0.25f}, {0.2f, 0.2f, 0.2f, 0.35f});
-      Paint({apron.At(along - slab / 2, apron.width * 0.12f), RightOf(apron.direction), apron.width * 0.6f, 0.35f}, kYellowPaint);
+      Paint({apron.At(along - slab / 2, apron.width * 0.12f), RightOf(apron.direction), apron.width * 0.6f, 0.35f},
+            kYellowPaint);
     }
     Paint(apron.Part(0, -apron.width * 0.18f, apron.length - slab, 0.35f), kYellowPaint);
   }
@@ -166,8 +192,10 @@ void AddSurface(MeshData& mesh, const Strip& strip, const AirportLayout& airport
   const int pieces = PiecesOf(strip, airport);
   const float length = strip.length / static_cast<float>(pieces);
   for (int piece = 0; piece < pieces; ++piece) {
-    const auto corners = strip.Part((static_cast<float>(piece) + 0.5f) * length - strip.length / 2, 0, length, strip.width).Corners();
-    AddQuad(mesh, airport.OnPavement(corners[0]), airport.OnPavement(corners[1]), airport.OnPavement(corners[2]), airport.OnPavement(corners[3]));
+    const auto corners =
+        strip.Part((static_cast<float>(piece) + 0.5f) * length - strip.length / 2, 0, length, strip.width).Corners();
+    AddQuad(mesh, airport.OnPavement(corners[0]), airport.OnPavement(corners[1]), airport.OnPavement(corners[2]),
+            airport.OnPavement(corners[3]));
   }
 }
 
@@ -199,7 +227,8 @@ MeshData ConcreteCollider(const AirportLayout& airport) {
   for (const auto& apron : airport.aprons) AddSurface(mesh, apron.strip, airport);
   const auto corners = airport.helipad.Corners();
   const float height = airport.HelipadHeight();
-  AddQuad(mesh, Raised(corners[0], height), Raised(corners[1], height), Raised(corners[2], height), Raised(corners[3], height));
+  AddQuad(mesh, Raised(corners[0], height), Raised(corners[1], height), Raised(corners[2], height),
+          Raised(corners[3], height));
   return mesh;
 }
 

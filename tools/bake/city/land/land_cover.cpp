@@ -170,8 +170,8 @@ Cover LandCover::Tropical(Vec2 point, float shore) const {
   const float broad = Patches(point, 620, 4, 7), fine = Patches(point, 46, 2, 8);
   Cover cover;
   cover.colour =
-      Gradient({{-0.6f, 0x948c58}, {-0.1f, 0x6e7e42}, {0.5f, 0x507036}}, broad * 0.7f + fine * 0.35f + height / 600);
-  cover.colour = Lerp(cover.colour, Rgb(0x9a957a), town * 0.45f);
+      Gradient({{-0.6f, 0x8a8852}, {-0.1f, 0x6e7e42}, {0.5f, 0x507036}}, broad * 0.7f + fine * 0.35f + height / 600);
+  cover.colour = Lerp(cover.colour, Rgb(0x87875e), town * 0.4f);
   cover.canopy = Ramp(-0.12f, 0.14f,
                       broad * 0.75f + fine * 0.42f + Clamp(hollow, -0.35f, 0.4f) + std::min(height / 330, 0.45f) +
                           slope * 0.3f - town * 0.35f + 0.06f);
@@ -258,7 +258,7 @@ Cover LandCover::Alpine(Vec2 point) const {
   const float glacier = Ramp(4680, 4800, height) * Ramp(330, 250, valley + fine * 70);
   cover.colour = Lerp(cover.colour,
                       Lerp(Rgb(0x7e7c7c), Rgb(0xc4dae6), Ramp(5250, 5500, height + fine * 300 + crags * 260)), glacier);
-  const float holds = Lerp(0.75f, 1.9f, InverseLerp(4900, 6400, height)) - Ramp(7500, 8400, height) * 0.75f;
+  const float holds = Lerp(0.75f, 1.75f, InverseLerp(4900, 6400, height)) - Ramp(7200, 8000, height) * 0.85f;
   const float snow =
       Ramp(4900, 5150, level - sunny * 200 + gully * 260 - Ramp(1100, 200, valley) * 480) *
       Ramp(holds + 0.16f, holds - 0.16f, slope - gully * 0.4f + fine * 0.3f + strata * 0.2f + crags * 0.3f);

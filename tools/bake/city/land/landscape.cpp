@@ -26,6 +26,12 @@ float ApproachCeiling(const AirportLayout& airport, const AirportLayout::Runway&
   return airport.Height(runway.At(0, 0)) + out * slope + walls;
 }
 
+/// A heliport is approached from all around, so it lies in a wide, shallow bowl.
+float HeliportCeiling(const AirportLayout& airport, Vec2 point) {
+  const float out = std::max(Distance(point, airport.helipad.centre) - 150, 0.0f);
+  return airport.centre.y + out * 0.08f + Square(out / 62);
+}
+
 float SmoothMinimum(float a, float b, float blend) {
   const float overlap = std::max(blend - std::abs(a - b), 0.0f);
   return std::min(a, b) - overlap * overlap / (4 * blend);
@@ -41,11 +47,14 @@ Landscape::Landscape(CityDescription description) : city(std::move(description))
   streams.empty() ? RaiseLowlands(floors) : RaiseMountains(heights, streams, city);
   RaiseRidges();
   if (!streams.empty()) CarveValleys(floors, 1);
+  // Once before the erosion, which roughens the cuts, and once after all else.
+  const auto clearApproaches = [this](Vec2 point, float& height) { height = std::min(height, Ceiling(point)); };
+  heights.Update(clearApproaches);
   if (city.climate != Climate::urban) Erode(heights, city.climate == Climate::alpine ? 1 : 0.6f, city.seed);
   RestoreSummits();
   if (!streams.empty()) CarveValleys(floors, 2);
   CutTerraces();
-  heights.Update([this](Vec2 point, float& height) { height = std::min(height, Ceiling(point)); });
+  heights.Update(clearApproaches);
   if (city.HasSea()) SlopeToShore();
   airportDistances_ = Field(city.HalfSize(), kCellSize, 1000);
   for (const AirportLayout& airport : airports) LevelAirport(airport);
@@ -55,6 +64,7 @@ float Landscape::Ceiling(Vec2 point) const {
   float ceiling = kInfinity;
   for (const AirportLayout& airport : airports) {
     if (Distance(point, OnMap(airport.centre)) > airport.radius + 2 * kApproachLength) continue;
+    if (airport.runways.empty()) ceiling = std::min(ceiling, HeliportCeiling(airport, point));
     for (const auto& runway : airport.runways) ceiling = std::min(ceiling, ApproachCeiling(airport, runway, point));
   }
   return ceiling;

@@ -11,15 +11,19 @@ constexpr Vec2 kInner = StreetBlocks::kBlockSize - StreetBlocks::kRoadWidth;
 
 ScatterItem StreetTree(Vec2 at, Generator& random) {
   const float size = random.Range(9, 15);
-  return {Shape::Broadleaf, at, Vec3(size), random.Range(0, 180), Pick({0x3f5f2c, 0x4b6b30, 0x36552b, 0x587236}, random)};
+  return {Shape::Broadleaf, at, Vec3(size), random.Range(0, 180),
+          Pick({0x3f5f2c, 0x4b6b30, 0x36552b, 0x587236}, random)};
 }
 
 void AddDenseBlock(std::vector<ScatterItem>& lots, Vec2 corner, Generator& random) {
   const auto build = [&](float x, float width, float y, float depth) {
     const float height = random.Value() < 0.07f ? random.Range(1.7f, 2.8f) : random.Range(0.6f, 1.3f);
-    lots.push_back({Shape::Block, corner + Vec2(x + width / 2, y + depth / 2), {width - 1.5f, height, depth}, 0,
-                    Pick({0x9a6350, 0x8a5a48, 0xb59a7c, 0xc4b8a4, 0xa88468, 0x9c9891, 0xcfc8ba, 0x7d5a4c}, random),
-                    Pick({0x8f8d88, 0x6b6967, 0xaaa8a2, 0x575554, 0x7d746a, 0xbdbbb6, 0x80675a}, random)});
+    lots.push_back({Shape::Block,
+                    corner + Vec2(x + width / 2, y + depth / 2),
+                    {width - 1.5f, height, depth},
+                    0,
+                    Pick({0x94644f, 0x84604e, 0xb59f80, 0xc4b8a0, 0xa88c6c, 0x9c9891, 0xc8c2b4, 0xb0a48c}, random),
+                    Pick({0x7c7b78, 0x5e5d5c, 0x94938e, 0x4c4c4e, 0x6e675e, 0xa3a29e, 0x6f5c52, 0x66686a}, random)});
   };
   for (float x = 0; x < kInner.x - 1;) {
     const float wanted = random.Range(30, 58), width = kInner.x - x - wanted < 28 ? kInner.x - x : wanted;
@@ -39,14 +43,20 @@ void AddSuburbanBlock(std::vector<ScatterItem>& lots, Vec2 corner, Generator& ra
   constexpr int kHouses = 10;
   const float leafy = random.Range(0.25f, 0.95f);
   if (random.Value() < 0.06f) {
-    lots.push_back({Shape::Block, corner + kInner * Vec2(0.3f, 0.5f), {random.Range(70, 115), 8, random.Range(40, 58)}, 0,
-                    Rgb(0xb9b2a4), Pick({0xc9c9c4, 0xa5a7a8, 0x8b8c88}, random)});
+    lots.push_back({Shape::Block,
+                    corner + kInner * Vec2(0.3f, 0.5f),
+                    {random.Range(70, 115), 8, random.Range(40, 58)},
+                    0,
+                    Rgb(0xb9b2a4),
+                    Pick({0xc9c9c4, 0xa5a7a8, 0x8b8c88}, random)});
     return;
   }
   for (int house = 0; house < 2 * kHouses; ++house) {
     const float x = (static_cast<float>(house / 2) + 0.5f) * kInner.x / kHouses, side = house % 2 == 0 ? -1 : 1;
-    lots.push_back({Shape::House, corner + Vec2(x, kInner.y / 2 + side * random.Range(20, 24)),
-                    {random.Range(11, 17), random.Range(4, 7), random.Range(10, 15)}, 0,
+    lots.push_back({Shape::House,
+                    corner + Vec2(x, kInner.y / 2 + side * random.Range(20, 24)),
+                    {random.Range(11, 17), random.Range(4, 7), random.Range(10, 15)},
+                    0,
                     Pick({0xe0dcd0, 0xc9bda5, 0xa9705a, 0xb7c0c4}, random),
                     Pick({0x6d6b6a, 0x8a8580, 0x565454, 0x80604f, 0x9b9892, 0x74645a}, random)});
     if (random.Value() < leafy) {
@@ -61,7 +71,8 @@ std::vector<ScatterItem> LayOut(bool dense) {
   std::vector<ScatterItem> lots;
   const glm::ivec2 blocks(StreetBlocks::kPatternSize / StreetBlocks::kBlockSize + 0.5f);
   for (int block = 0; block < blocks.x * blocks.y; ++block) {
-    const Vec2 corner = Vec2(block % blocks.x, block / blocks.x) * StreetBlocks::kBlockSize + StreetBlocks::kRoadWidth / 2.0f;
+    const Vec2 corner =
+        Vec2(block % blocks.x, block / blocks.x) * StreetBlocks::kBlockSize + StreetBlocks::kRoadWidth / 2.0f;
     (dense ? AddDenseBlock : AddSuburbanBlock)(lots, corner, random);
   }
   return lots;

@@ -44,7 +44,7 @@ GroundPainter::GroundPainter(const LandCover& cover) : cover_(cover), land_(cove
 
 void GroundPainter::DrawWays(MapCanvas& canvas) const {
   for (const auto& stream : land_.streams) {
-    for (const auto& [width, colour] : {std::pair(30.0f, 0x77786cu), std::pair(14.0f, 0x74a4a8u)}) {
+    for (const auto& [width, colour] : {std::pair(30.0f, 0x77786cu), std::pair(14.0f, 0x7f9fa2u)}) {
       // A river narrows towards its source, and higher up it is ice.
       for (size_t index = 1; index < stream.size() && stream[index].y < 4700; ++index) {
         const float size = InverseLerp(0, 45, static_cast<float>(stream.size() - index));

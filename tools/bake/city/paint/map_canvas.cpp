@@ -50,7 +50,7 @@ void MapCanvas::Disc(Vec2 centre, float radius, Vec4 colour) { Stroke({centre, c
 
 void MapCanvas::Draw(const AreaDescription& area, Vec4 colour) {
   if (!area.outline.points.empty()) Fill(area.outline.points, colour);
-  if (!area.path.points.empty()) Stroke(Rounded(Rounded(area.path.points, false), false), area.widthMetres, colour);
+  if (!area.path.points.empty()) Stroke(area.Course(), area.widthMetres, colour);
 }
 
 Vec4 MapCanvas::Pixel(int x, int y) const {

@@ -8,6 +8,7 @@ namespace kv::bake {
 
 Structure BuildLandmark(const LandmarkDescription& landmark, const Landscape& land);
 Structure BuildBridge(const BridgeDescription& bridge, const Landscape& land);
+Structure BuildWaterfront(const AreaDescription& waterfront, const Landscape& land);
 Structure BuildAnchorage(const SpotDescription& anchorage, const Landscape& land);
 
 }  // namespace kv::bake

@@ -38,11 +38,25 @@ class Placer {
     });
   }
 
+  /// Where aircraft come low, smaller trees fill the gaps; being small, they are drawn only from near.
+  void PlantUndergrowth() {
+    ForEachSpot(14, 0.5f, [&](Vec2 point) {
+      if (land_.AirportDistance(point) > 990 || land_.Shore(point) < 30 || cover_.RoadDistance(point) < 12) return;
+      const Cover cover = cover_.At(point);
+      const float gardens = land_.city.climate == Climate::tropical ? 0.02f + 0.2f * cover.lamps : 0;
+      if (random_.Value() >= std::max(cover.canopy * 0.9f, gardens)) return;
+      ScatterItem tree = MakeTree(point, cover, false);
+      tree.size *= 0.68f;
+      if (tree.shape == Shape::Broadleaf && random_.Value() < 0.6f) tree.shape = Shape::Bush;
+      Add(tree);
+    });
+  }
+
   void BuildVillages() {
     if (land_.city.villages.empty()) return;
     ForEachSpot(25, 0.2f, [&](Vec2 point) {
       const float density = cover_.Settlement(point);
-      if (random_.Value() >= density * 0.8f || land_.Shore(point) < 36 || cover_.RoadDistance(point) < 13) return;
+      if (random_.Value() >= density * 0.66f || land_.Shore(point) < 36 || cover_.RoadDistance(point) < 13) return;
       Add(MakeHouse(point));
     });
   }
@@ -77,7 +91,7 @@ class Placer {
     const Vec2 point = item.position;
     const float clearance = land_.city.climate == Climate::alpine ? 24 : 48;
     if (!tile_.Contains(point) || land_.AirportDistance(point) < clearance) return;
-    if (land_.SurfaceHeight(point) + item.size.y * 0.7f > land_.Ceiling(point) + 3) return;
+    if (land_.SurfaceHeight(point) + item.size.y * 0.7f > land_.Ceiling(point) + (item.IsTree() ? 8 : 3)) return;
     for (const LandmarkDescription& landmark : land_.city.landmarks) {
       if (LengthSquared(point - landmark.at.at) < Square(Clamp(landmark.heightMetres, 0, 75))) return;
     }
@@ -125,10 +139,10 @@ class Placer {
       return house;
     }
     house.colour = Pick({0xf4f0e6, 0xf4f0e6, 0xf1dfb0, 0xf0c9b0, 0xbfe0dc, 0xfaf7f0}, random_);
-    house.roofColour = Pick({0xb9503a, 0xc8683f, 0xe4e2dc, 0xa5402f, 0xd9d6cc, 0x4f8f80, 0xc2583c}, random_);
-    if (floors > 3.5f && random_.Value() < 0.6f) house.size.y = 2 * kWindowPitch.y;
+    house.roofColour = Pick({0xa8523e, 0xb4684a, 0xd2d0ca, 0x96463a, 0xbfbcb4, 0x548478, 0xad5c44, 0x8c6a54}, random_);
+    if (floors > 2.5f && random_.Value() < 0.8f) house.size.y = 2 * kWindowPitch.y;
     if (house.size.y > 3.5f * kWindowPitch.y)
-      house = {Shape::Block, point, house.size * Vec3(1.6f, 1, 1.3f), heading, house.colour, Rgb(0xd6d2c8)};
+      house = {Shape::Block, point, house.size * Vec3(2.2f, 1, 1.3f), heading, house.colour, Rgb(0xd6d2c8)};
     return house;
   }
 
@@ -205,6 +219,7 @@ class Placer {
 std::vector<ScatterItem> PlaceScatter(const LandCover& cover, Vec2 corner) {
   Placer placer(cover, corner);
   placer.PlantForests();
+  placer.PlantUndergrowth();
   placer.BuildVillages();
   placer.BuildDistricts();
   return std::move(placer.items);
