@@ -31,11 +31,12 @@ LeaderboardScreen* LeaderboardScreen::Open() {
 
 void LeaderboardScreen::ShowRows(const std::vector<LeaderboardRow>& rows, const std::string& ownId) {
   message->text = rows.empty() ? "No flight time yet. Finish a flight to take the first place." : "";
+  constexpr int kLinesInView = 7;
   const Object* ownLine = nullptr;
   for (const LeaderboardRow& row : rows) {
     const Object* line = Instantiate(lineTemplate, list->content->Owner());
     line->Get<LeaderboardLine>()->Show(row, row.player.id == ownId);
-    if (row.player.id == ownId) ownLine = line;
+    if (row.player.id == ownId && row.rank > kLinesInView) ownLine = line;
   }
   list->content->Get<LayoutGroup>()->Arrange();
   if (ownLine) list->CenterOn(ownLine);

@@ -28,7 +28,8 @@ void TakeTestScenes(const Album& album) {
   game.Tap("ShowMediationTestScreen");
   album.Add("services/ad_provider_test", game.Shot());
   game.Tap("Buttons/Close");
-  game.Run(3);
+  LogInfo("An ordinary line");
+  LogWarning("A line to worry about");
   game.Tap("ShowLog");
   album.Add("services/framework_test_log", game.Shot());
   game.Load("KVToolsMediationTestScene");
