@@ -33,6 +33,7 @@ HUDUserName::HUDUserName(Object* followed, std::string name, std::string aicraft
                          Camera* mainCam)
     : userName(std::move(name)),
       aircraftName(std::move(aicraftName)),
+      flagIndex(userFlag),
       transform(followed),
       camera(mainCam),
       object_(Instantiate("HUDUserName", parentHUD)) {

@@ -25,6 +25,7 @@ class HUDUserName {
 
   std::string userName;
   std::string aircraftName;
+  int flagIndex;
   float distance = 0;  ///< m, as last shown
   float altitude = 0;  ///< m, as last shown
   Ref<Object> transform;

@@ -52,6 +52,8 @@ void MultiplayerManager::OnMasterChanged(PlayerId master) { LogInfo("The master 
 
 void MultiplayerManager::ReturnToMenu() {
   if (!MultiplayerPlayButton::IsMultiplayerGame || std::exchange(LoadingMenu, true)) return;
+  // The room may be lost while the game is paused, and the menu would then stand still.
+  if (Time::Scale() == 0) KVTools::PauseGame(false, false);
   KVTools::LoadScene(MultiplayerPlayButton::SceneNameMenu);
 }
 

@@ -24,9 +24,20 @@ void PushPad(const char* control, float value) {
   Input::Feed(PadEvent{control, value == 0 ? 0 : Sign(value) * Lerp(PadEvent::kDeadZone, 1, std::abs(value))});
 }
 
-void AddAircraftState(const KVAircraft& aircraft, Data& state) {
+void AddSystemsState(const KVAircraft& aircraft, Data& state) {
   const KVInstrumentsManager& instruments = *aircraft.instrumentsManager;
   const auto& gears = instruments.GetLandingGears();
+  state["aircraft"] = aircraft.aircraftConfig.title;
+  state["livery"] = WithoutExtension(FileName(aircraft.aircraftConfig.livery_file));
+  state["destroyed"] = aircraft.destroyed;
+  state["gear"] = gears.empty() ? Data() : Data(EnumName(gears.front()->landingGearState));
+  state["flaps"] = instruments.GetFlapPosition();
+  state["lights"] = instruments.GetLightState(KVAircraftLight::LightTypes::Navigation);
+}
+
+void AddAircraftState(const KVAircraft& aircraft, Data& state) {
+  const KVInstrumentsManager& instruments = *aircraft.instrumentsManager;
+  AddSystemsState(aircraft, state);
   state["position"] = GameManager::AircraftPosition();
   state["velocity"] = aircraft.aircraftRigidBody->Velocity();
   state["speed"] = instruments.GetAirspeedMS();
@@ -35,12 +46,17 @@ void AddAircraftState(const KVAircraft& aircraft, Data& state) {
   state["pitch"] = -DeltaAngle(0, aircraft.Owner()->Angles().x);
   state["bank"] = instruments.GetBankDegreesSigned();
   state["on_ground"] = instruments.IsOnGround();
-  state["destroyed"] = aircraft.destroyed;
   state["stalling"] = instruments.GetAirplaneStalling();
-  state["gear"] = gears.empty() ? Data() : Data(EnumName(gears.front()->landingGearState));
-  state["flaps"] = instruments.GetFlapPosition();
   state["fuel"] = aircraft.Fuel();
   state["rpm"] = instruments.GetEngineRPM();
+}
+
+/// What can be seen of another player.
+void AddProxyState(const PlayerMutiplayerController& player, Data& state) {
+  const KVAircraft& proxy = *player.AIInstantiatedAircraft;
+  AddSystemsState(proxy, state);
+  state["tag"] = player.hudUserName->text->text;
+  state["flag"] = player.hudUserName->flagIndex;
 }
 
 Data OtherPlayers() {
@@ -48,7 +64,8 @@ Data OtherPlayers() {
   for (const auto* player : Scene::FindAll<PlayerMutiplayerController>()) {
     if (!player->Configured || player->View()->IsMine()) continue;
     const Vec3 position = player->Owner()->Position() - GameManager::WorldOffset();
-    others.Push(Data::Map({{"name", player->userName}, {"position", position}}));
+    Data& other = others.Push(Data::Map({{"name", player->userName}, {"position", position}}));
+    if (player->DoAIInstantiatedAircraftUpdate) AddProxyState(*player, other);
   }
   return others;
 }

@@ -1,0 +1,90 @@
+// A room's picture for the gallery, and its figure for the benchmarks.
+
+#include <fmt/format.h>
+
+#include "aircraft/kv_aircraft.h"
+#include "engine/scene/scene.h"
+#include "kvtool/bench/bench.h"
+#include "kvtool/gallery/gallery.h"
+#include "kvtool/online/scripted_players.h"
+#include "multiplayer/local_room_host.h"
+#include "multiplayer/multiplayer_play_button.h"
+#include "session/game_manager.h"
+
+namespace kv::tool {
+namespace {
+
+constexpr const char* kCity = "saintmartin";
+
+void WaitForProxies(Harness& game, int count) {
+  if (!game.RunUntil([count] { return CountProxies() == count; }, 30)) throw HarnessError("the others did not appear");
+}
+
+void TakeFormation(const Album& album) {
+  Harness game({.realtime = true});
+  EnterRoom(game);
+  // Held still, since a picture shows no speed.
+  const Vec3 leader = GameManager::AircraftPosition() + Vec3(-900, 260, -500);
+  const Quat heading = Euler(0, 60, 0);
+  Harness::Aircraft()->aircraftRigidBody->SetKinematic(true);
+  GameManager::WarpAircraft(leader);
+  Harness::Aircraft()->Owner()->SetRotation(heading);
+
+  ScriptedPlayers others(*LocalRoomHost::FindOrStartServer(), kCity);
+  std::vector<ScriptedPlayer> wing = {{"Amelia", "air_grob", 1, 12, {-13, 2, 10}},
+                                      {"Kenji", "air_grob", 2, 110, {13, 3, 14}},
+                                      {"Zoë", "air_tucan", 0, 75, {-22, 15, 48}},
+                                      {"Tiago", "air_extreme", 1, 31, {20, 19, 56}},
+                                      {"Ngozi", "arbus_320", 0, 160, {10, 110, 420}}};
+  for (ScriptedPlayer& player : wing) {
+    player.position = leader + heading * player.position;
+    player.rotation = heading * Euler(-2, 0, 6);
+    others.Add(player);
+  }
+  WaitForProxies(game, static_cast<int>(wing.size()));
+  game.Run(1.5);
+  album.Add("multiplayer/formation", game.Shot());
+  game.Run(6);
+  album.Add("multiplayer/formation_distances", game.Shot());
+}
+
+void TakeConnecting(const Album& album) {
+  Harness game({.realtime = true});
+  game.UntilMenu();
+  Scene::Find<MultiplayerPlayButton>()->Clicked();
+  game.Run(1.2);
+  album.Add("multiplayer/connecting", game.Shot());
+}
+
+void ListMultiplayer(Sittings& sittings) {
+  sittings.push_back({"multiplayer/formation", TakeFormation});
+  sittings.push_back({"multiplayer/connecting", TakeConnecting});
+}
+
+KV_GALLERY(ListMultiplayer);
+
+void BenchRoom(BenchReport& report) {
+  constexpr int kProxies = 50;
+  constexpr std::array kAircraft = {"air_grob", "arbus_320", "jet_viper", "heli_ranger", "boeing_747"};
+  Harness game({.realtime = true});
+  EnterRoom(game);
+  ScriptedPlayers others(*LocalRoomHost::FindOrStartServer(), kCity);
+  for (int index = 0; index < kProxies; ++index) {
+    const Vec3 place(index % 10 * 90 - 400, 150, index / 10 * 90);
+    others.Add({fmt::format("Pilot {}", index), kAircraft[index % kAircraft.size()], 0, index,
+                GameManager::AircraftPosition() + place, {0, 0, 40}});
+  }
+  WaitForProxies(game, kProxies);
+
+  // Paced, so that each frame has its share of the streams to read.
+  const double seconds = MedianOf(300, [&] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(game.FrameSeconds()));
+    return SecondsOf([&] { game.TheGame().Frame(game.FrameSeconds()); });
+  });
+  report.AtMost("room_frame_ms", seconds * 1000, "ms", 4);
+}
+
+KV_BENCH(BenchRoom);
+
+}  // namespace
+}  // namespace kv::tool
