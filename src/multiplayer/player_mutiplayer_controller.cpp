@@ -15,6 +15,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "framework/kv_tools.h"
+#include "hud/hud_manager.h"
 #include "online/plain_text.h"
 #include "services/kv_social.h"
 #include "session/game_manager.h"
@@ -47,6 +48,8 @@ void CallAll(std::string_view name, const Arguments&... arguments) {
 
 void Self::Initialize(const std::string& AircraftName, int AicraftLivery, Object* AircraftTransform, KVAircraft* kvaircraft) {
   if (!View()->IsMine()) return;
+  const HUDManager* hud = GameManager::instance ? GameManager::instance->aircraftUI.Get() : nullptr;
+  if (!userNameParent && hud) userNameParent = hud->instantiatedLandingHelperWorld;
   PlayerKvAircraft = kvaircraft;
   myNetView = View();
   MyName = AircraftName;

@@ -9,6 +9,7 @@
 #include "engine/render/lod_group.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "hud/screens/pause_widgets.h"
 
 namespace kv {
 namespace {
@@ -90,6 +91,17 @@ void Gambiarras::ThinOutClutter() const {
   for (Object* child : Owner()->Children()) {
     const bool clutter = Contains(child->Name(), "Pole02") || Contains(child->Name(), "SmallContainers");
     if (clutter && Random::Integer(0, 2) == 0) Destroy(child);
+  }
+}
+
+void RotateAll::OnUpdate() {
+  if (!std::exchange(executar, false)) return;
+  int number = 0;
+  for (Object* child : Owner()->Children()) {
+    auto* dash = child->Get<HUDTracoFade>();
+    if (!dash || !child->Get<Image>()) continue;
+    child->SetName(std::to_string(number++));
+    dash->myImage = child->Get<Image>();
   }
 }
 
