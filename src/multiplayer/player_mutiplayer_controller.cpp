@@ -48,8 +48,6 @@ void CallAll(std::string_view name, const Arguments&... arguments) {
 
 void Self::Initialize(const std::string& AircraftName, int AicraftLivery, Object* AircraftTransform, KVAircraft* kvaircraft) {
   if (!View()->IsMine()) return;
-  const HUDManager* hud = GameManager::instance ? GameManager::instance->aircraftUI.Get() : nullptr;
-  if (!userNameParent && hud) userNameParent = hud->instantiatedLandingHelperWorld;
   PlayerKvAircraft = kvaircraft;
   myNetView = View();
   MyName = AircraftName;
@@ -137,6 +135,8 @@ void Self::ConfigNewPlayer(const std::string& airplaneName, int livery, const st
   userName = PlainText(name, kMaxPlayerNameCharacters);
   if (userName.empty()) userName = fmt::format("Player {}", Random::Integer(0, 1000));
   if (View()->IsMine()) return;
+  const HUDManager* hud = GameManager::instance ? GameManager::instance->aircraftUI.Get() : nullptr;
+  if (!userNameParent && hud) userNameParent = hud->instantiatedLandingHelperWorld;
   hudUserName.emplace(Owner(), userName, PlainText(airplaneTitle, kMaxTitleCharacters), flagIndex, userNameParent,
                       Camera::Main());
 }

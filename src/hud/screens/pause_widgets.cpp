@@ -38,7 +38,8 @@ void HUDPauseToggleButton::updateImages() const {
 }
 
 void HUDTracoFade::Light(float opacity, bool fades) {
-  Get<Image>()->color.a = opacity;
+  if (!myImage) myImage = Get<Image>();
+  myImage->color.a = opacity;
   fadeOutEnable = fades;
 }
 
@@ -47,7 +48,7 @@ void HUDTracoFade::OnUpdate() {
   time += Time::Delta();
   if (time < kDimSeconds) return;
   time = 0;
-  const float opacity = std::max(Get<Image>()->color.a - kDimStep, 0.0f);
+  const float opacity = std::max(myImage->color.a - kDimStep, 0.0f);
   Light(opacity, opacity > 0);
 }
 

@@ -6,6 +6,7 @@
 
 namespace kv {
 
+class Image;
 class RectTransform;
 
 /// A choice whose selected picture lies over its plain one.
@@ -28,6 +29,9 @@ class HUDPauseToggleButton : public Component {
 /// A dash of the waiting ring, which dims in game time.
 class HUDTracoFade : public Component {
  public:
+  /// The object's own when not set.
+  Ref<Image> myImage;
+
   void Light(float opacity, bool fades);
   void OnUpdate() override;
 

@@ -43,7 +43,7 @@ TEST(DeveloperTools, SceneryCleanUpsTouchOnlyWhatTheyName) {
   const Object* airport = Build(R"({"components": {"Gambiarras": {}}, "children": [
     {"name": "ControlTower 1", "components": {"LodGroup": {}}, "children": [{"name": "Old", "active": false}]},
     {"name": "Hangar", "components": {"LodGroup": {}}},
-    {"name": "Finger (broken)", "position": [4, 0, 9]}]})");
+    {"name": "Finger broken", "position": [4, 0, 9]}]})");
   Gambiarras& tools = *airport->Get<Gambiarras>();
   tools.FingersOk = {std::make_shared<Template>(Data::Map({{"name", "Finger"}}))};
   for (const char* operation : {"RemoveControlTowerLods", "DestroyInactive", "ReplaceFingers", "ThinOutClutter"}) {

@@ -51,7 +51,7 @@ void TakeFormation(const Album& album) {
 void TakeConnecting(const Album& album) {
   Harness game({.realtime = true});
   game.UntilMenu();
-  Scene::Find<MultiplayerPlayButton>()->Clicked();
+  Ref<MultiplayerPlayButton>(Scene::Find<MultiplayerPlayButton>())->Clicked();
   game.Run(1.2);
   album.Add("multiplayer/connecting", game.Shot());
 }
