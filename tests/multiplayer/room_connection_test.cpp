@@ -47,6 +47,7 @@ TEST_F(RoomConnection, TheLoserOfARaceToCreateTheRoomJoinsIt) {
 
   game_.Load("MenuScene");
   game_.UntilMenu();
+  game_.Tap("Ad/Card/Close");
   EXPECT_TRUE(rival.Hears("object gone"));
   EXPECT_FALSE(MultiplayerPlayButton::IsMultiplayerGame);
   tool::EnterRoom(game_);

@@ -31,11 +31,10 @@ void TakeFormation(const Album& album) {
   Harness::Aircraft()->Owner()->SetRotation(heading);
 
   ScriptedPlayers others(*LocalRoomHost::FindOrStartServer(), kCity);
-  std::vector<ScriptedPlayer> wing = {{"Amelia", "air_grob", 1, 12, {-13, 2, 10}},
-                                      {"Kenji", "air_grob", 2, 110, {13, 3, 14}},
-                                      {"Zoë", "air_tucan", 0, 75, {-22, 15, 48}},
-                                      {"Tiago", "air_extreme", 1, 31, {20, 19, 56}},
-                                      {"Ngozi", "arbus_320", 0, 160, {10, 110, 420}}};
+  std::vector<ScriptedPlayer> wing = {{"Amelia", "air_grob", 1, 37, {-12, 1, 17}},
+{"Kenji", "air_tucan", 0, 110, {14, 1, 22}},
+{"Zoë", "leerjet_45", 0, 75, {-55, 28, 240}},
+{"Ngozi", "arbus_320", 0, 160, {55, 50, 330}}};
   for (ScriptedPlayer& player : wing) {
     player.position = leader + heading * player.position;
     player.rotation = heading * Euler(-2, 0, 6);
