@@ -1,10 +1,13 @@
 // High mountains, whose valleys lie in shadow while the sun is low.
 #include "terrain.glsl"
+uniform sampler2D _HorizonMap = black clamp sharp;
+uniform float _CitySize = 1;
 varying vec2 vCliff;
 
 #pragma vertex
 void main() {
   KvTerrainVertex();
+  vUv = aUv * vec2(1.0, -1.0) / _CitySize + 0.5;
   // Rock takes its detail from the side as well, or it would be drawn out into streaks on the cliffs.
   vCliff = vec2(aUv.x + aUv.y * 0.6, aPosition.y * 1.3 + (aUv.y - aUv.x * 0.6) * 0.45) / 1900.0;
 }
@@ -21,6 +24,6 @@ void main() {
   colour = mix(colour * (1.0 - 0.45 * painted), colour * 0.9 / max(colour.b, 0.1), snow);
   vec2 bumps = (cliff.xy - 0.5) * (0.55 + 0.9 * rock) + (broad.xy - 0.5) * (0.2 + 0.3 * rock + 0.3 * canopy);
   float grain = KvGrain(fine, broad, canopy) * (1.0 + (cliff.b - 0.5) * (0.25 + 0.4 * rock));
-  float sunlit = KvShadow() * smoothstep(-0.07, 0.07, uSunDirection.y - relief.a * 0.9);
+  float sunlit = KvShadow() * smoothstep(-0.07, 0.07, uSunDirection.y - texture(_HorizonMap, vUv).r * 0.9);
   fragColor = KvFinish(KvLinear(colour * mix(grain, 1.0, snow * 0.92)) * KvLight(KvReliefNormal(relief, bumps), sunlit), 1.0);
 }

@@ -1,7 +1,7 @@
 // The ground and the sea of a city. A vertex's uv is its world position, and two pictures cover a square of the world:
 //   _ColourMap  the colour of the ground or of the water's body, with its occlusion
 //   _ReliefMap  rg: the normal (in a town: the street grid's angle, and dense blocks above 0.5, suburbs below)
-//               b: trees above 0.5, rock or lamplight below; a: the shore's distance (in the mountains: the horizon)
+//               b: trees above 0.5, rock or lamplight below; a: the shore's distance 
 // Land and water are one surface, so a shore can't flicker; they share the two lookups of the detail picture.
 #pragma queue 2500
 #include "water.glsl"

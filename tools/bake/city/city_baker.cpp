@@ -13,7 +13,6 @@
 namespace kv::bake {
 namespace {
 
-constexpr int kMinimapPixels = 1024;
 constexpr float kLandmarkFloodlight = 0.1f;
 constexpr float kBoatRange = 5000;
 
@@ -128,8 +127,7 @@ void BakeCity(const std::string& id, Output& output) {
   files.AddTemplate(root);
 
   AddMenuMap(files, land, painter, tiles.Scatter());
-  files.Add(id + "_minimap", ".jpg",
-            painter.Chart({Vec2(-city.HalfSize()), 2 * city.HalfSize(), kMinimapPixels}).EncodeJpeg());
+  files.Add(id + "_minimap", ".jpg", painter.Minimap().EncodeJpeg());
   output.WriteBundle("world_files/" + id, files.All());
   output.WriteResource("cities/" + id + ".txt", Index(land).Dump());
 }

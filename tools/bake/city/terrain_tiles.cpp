@@ -43,6 +43,8 @@ Vec2 PatchCorner(Vec2 tileCorner, int patch) { return tileCorner + Vec2(patch % 
 TerrainTiles::TerrainTiles(CityFiles& files, const LandCover& cover, const GroundPainter& painter)
     : files_(files), cover_(cover), land_(cover.land), painter_(painter) {
   const CityDescription& city = land_.city;
+  if (city.climate == Climate::alpine)
+    horizonMap_ = files.Add(city.id + "_horizons", ".jpg", painter.HorizonMap().EncodeJpeg());
   for (int index = 0; index < city.tilesAcross * city.tilesAcross; ++index) {
     const glm::ivec2 place(index % city.tilesAcross, index / city.tilesAcross);
     const Vec2 corner = Vec2(place) * kTileSize - city.HalfSize(), middle = glm::abs(corner + kPatchSize);
@@ -85,7 +87,15 @@ Data TerrainTiles::PaintMaterial(const std::string& name, const MapSquare& squar
   Data material = MaterialOf(LookOf(land_.city.climate).shader);
   material["_ColourMap"] =
       files_.Add(name + "_colour", ".jpg", painter_.ColourMap(square, scatter).EncodeJpeg(kJpegQuality));
-  material["_ReliefMap"] = files_.Add(name + "_relief", ".png", painter_.ReliefMap(relief).Encode());
+  // Without a shore there is no alpha to keep.
+  const ImageData reliefMap = painter_.ReliefMap(relief);
+  material["_ReliefMap"] = land_.city.climate == Climate::alpine
+                               ? files_.Add(name + "_relief", ".jpg", reliefMap.EncodeJpeg(kJpegQuality))
+                               : files_.Add(name + "_relief", ".png", reliefMap.Encode());
+  if (!horizonMap_.empty()) {
+    material["_HorizonMap"] = horizonMap_;
+    material["_CitySize"] = 2 * land_.city.HalfSize();
+  }
   material["_Square"] = Vec4(square.corner, square.size, 0);
   material["_Pixels"] = Vec4(square.pixels, reliefPixels, 0, 0);
   return material;
@@ -121,7 +131,7 @@ void TerrainTiles::BakeTile(Tile& tile) {
   for (int patch = 0; patch < 4; ++patch) {
     const Vec2 corner = PatchCorner(tile.corner, patch);
     const int pixels = PixelsFor(corner),
-              reliefPixels = land_.city.climate == Climate::alpine && pixels == 256 ? 128 : 256;
+              reliefPixels = land_.city.climate != Climate::alpine && pixels == 256 ? 128 : 256;
     materials.Push(IsOpenSea(corner) ? Data()
                                      : PaintMaterial(fmt::format("{}_{}", named("patch"), patch),
                                                      {corner, kPatchSize, pixels}, reliefPixels, tile.scatter));

@@ -26,9 +26,11 @@ class TerrainTiles {
 
   bool IsOpenSea(Vec2 corner) const;
   int PixelsFor(Vec2 corner) const;
-  Data PaintMaterial(const std::string& name, const MapSquare& square, int reliefPixels, std::span<const ScatterItem> scatter);
+  Data PaintMaterial(const std::string& name, const MapSquare& square, int reliefPixels,
+                     std::span<const ScatterItem> scatter);
   void BakeTile(Tile& tile);
-  void AddScatter(Data& parent, const std::string& name, const Tile& tile, const std::vector<ScatterItem>& items, int cellSize, float reach);
+  void AddScatter(Data& parent, const std::string& name, const Tile& tile, const std::vector<ScatterItem>& items,
+                  int cellSize, float reach);
   std::string AddHeightfield();
   void AddColliders(Data& root, const std::string& heightfield);
 
@@ -36,6 +38,8 @@ class TerrainTiles {
   const LandCover& cover_;
   const Landscape& land_;
   const GroundPainter& painter_;
+  /// Empty outside the mountains.
+  std::string horizonMap_;
   std::vector<Tile> tiles_;
   std::vector<ScatterItem> scatter_;
 };

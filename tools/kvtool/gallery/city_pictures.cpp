@@ -1,14 +1,15 @@
 // Each airport on final approach and from the ground, each city from 1,500 m, and its sights from close by.
 
-#include "engine/render/camera.h"
 #include "kvtool/gallery/gallery.h"
 #include "kvtool/harness/posed_flight.h"
-#include "session/camera/kv_camera_manager.h"
-#include "session/game_manager.h"
+
 #include "world/streaming/city_index.h"
 
 namespace kv::tool {
 namespace {
+
+/// The aircraft points this many degrees to the side of what it shows, so as not to hide it.
+constexpr float kLookPast = 17;
 
 /// A view of a landmark or an airport from a bearing and a distance.
 struct Sight {
@@ -40,18 +41,8 @@ PosedFlight PoseFor(const CityIndex& city, const CityIndex::Airport& airport, Ve
                     float distance, float above) {
   return {.choice = {.city = city.id, .airport = airport.id, .spawn = airport.spawnPoints.front().name},
           .offset = target - airport.position - Euler(0, heading, 0) * kForward * distance + kUp * above,
-          .heading = heading,
+          .heading = heading + kLookPast,
           .speed = 40};
-}
-
-/// From the nose, so that the aircraft hides nothing.
-ImageData ClearShot(Harness& game, const PosedFlight& view) {
-  GameManager& session = *GameManager::instance;
-  const auto hidesAircraft = [&session] { return Camera::Main()->cullingMask == session.clearCameraLayerMask; };
-  for (size_t left = session.cameraManager->GetCameraNames().size(); left > 0 && !hidesAircraft(); --left)
-    session.NextCamera();
-  view.Arrive(game, 1);
-  return game.Shot();
 }
 
 void TakeSight(const Album& album, const Sight& sight) {
@@ -64,14 +55,14 @@ void TakeSight(const Album& album, const Sight& sight) {
                              sight.heading, sight.distance, sight.above);
   view.hour = sight.hour;
   view.Start(game);
-  album.Add(sight.picture, ClearShot(game, view));
+  album.Add(sight.picture, game.Shot());
 }
 
 /// On the glide slope of its first runway, or on a steep approach to its helipad.
 PosedFlight FinalApproach(const CityIndex& city, const CityIndex::Airport& airport) {
   if (airport.runways.empty()) {
     const CityIndex::Place& pad = airport.spawnPoints.front();
-    return PoseFor(city, airport, pad.position, pad.heading + 180, 260, 45);
+    return PoseFor(city, airport, pad.position, pad.heading + 180, 230, 75);
   }
   const CityIndex::Runway& runway = airport.runways.front();
   const float length = Distance(runway.start, runway.end), out = Clamp(length * 0.3f, 420, 900);
@@ -85,10 +76,11 @@ void TakeAirports(const Album& album, const std::string& cityId) {
   for (const CityIndex::Airport& airport : city.airports) {
     PosedFlight view = FinalApproach(city, airport);
     view.Start(game);
-    album.Add("airports/" + airport.id + "_final", ClearShot(game, view));
+    album.Add("airports/" + airport.id + "_final", game.Shot());
     view.hour = 22;
+    view.Arrive(game, 2);
 
-    album.Add("airports_at_night/" + airport.id + "_final", ClearShot(game, view));
+    album.Add("airports_at_night/" + airport.id + "_final", game.Shot());
     game.controls = {.throttle = 0, .brake = 1};
     game.StartFlight(view.choice);
     game.Run(4);

@@ -9,21 +9,21 @@ namespace {
 /// The relief map's alpha spans this many metres across the shore.
 constexpr float kShoreRange = 160;
 
-Field MeasureHorizons(const Field& heights) {
-  Field horizons(heights.HalfSize(), 128);
-  horizons.Update([&](Vec2 point, float& horizon) {
-    const float own = heights.At(point);
-    for (const float heading : {100.0f, 260.0f}) {
-      const Vec2 direction = DirectionOf(heading);
-      float steepest = 0;
-      for (float distance = 250; distance < 9000; distance *= 1.45f) {
-        steepest = std::max(steepest, (heights.At(point + direction * distance) - own) / distance);
-      }
-      horizon += steepest / std::sqrt(1 + Square(steepest)) / 2;
+float HorizonAt(const Field& heights, Vec2 point) {
+  const float own = heights.At(point);
+  float horizon = 0;
+  for (const float heading : {100.0f, 260.0f}) {
+    const Vec2 direction = DirectionOf(heading);
+    float steepest = 0;
+    for (float distance = 250; distance < 9000; distance *= 1.45f) {
+      steepest = std::max(steepest, (heights.At(point + direction * distance) - own) / distance);
     }
-  });
-  return horizons;
+    horizon += steepest / std::sqrt(1 + Square(steepest)) / 2;
+  }
+  return horizon;
 }
+
+MapSquare WholeCity(const CityDescription& city) { return {Vec2(-city.HalfSize()), 2 * city.HalfSize(), 1024}; }
 
 Strip FootprintOf(const ScatterItem& item) {
   return {item.position, DirectionOf(item.heading), item.size.z, item.size.x};
@@ -38,8 +38,25 @@ ImageData Overlaid(const MapCanvas& canvas, int pixels, const std::function<Vec3
 
 }  // namespace
 
-GroundPainter::GroundPainter(const LandCover& cover) : cover_(cover), land_(cover.land) {
-  if (land_.city.climate == Climate::alpine) horizons_ = MeasureHorizons(land_.heights);
+ImageData GroundPainter::HorizonMap() const {
+  const MapSquare square = WholeCity(land_.city);
+  return PaintPixels(square.pixels,
+                     [&](int x, int y) { return Vec4(Vec3(HorizonAt(land_.heights, square.PointOf(x, y))), 1); });
+}
+
+ImageData GroundPainter::Minimap() const {
+  const MapSquare square = WholeCity(land_.city);
+  const ImageData chart = Chart(square);
+  return PaintPixels(square.pixels, [&](int x, int y) {
+    const Vec2 point = square.PointOf(x, y);
+    Vec3 colour(chart.Get(x, y).ToVec4());
+    // Paler, calmer land keeps the markers and the shores clear.
+    if (land_.city.climate != Climate::tropical && land_.Shore(point) > 0) colour = Lerp(colour, Rgb(0xb4b49c), 0.34f);
+    const float beyond =
+        (std::max(std::abs(point.x), std::abs(point.y)) - land_.city.flyableHalfSizeMetres) / square.PixelSize();
+    colour = Lerp(colour, Rgb(0x101c2c), beyond > 0 ? 0.5f : 0);
+    return Vec4(Lerp(colour, Vec3(1), 0.55f * Clamp01(1.6f - std::abs(beyond))), 1);
+  });
 }
 
 void GroundPainter::DrawWays(MapCanvas& canvas) const {
@@ -100,8 +117,7 @@ ImageData GroundPainter::ReliefMap(const MapSquare& square) const {
                   stepped(district.floors > 0 ? cover.builtUp : -cover.builtUp, 8), growth, shore);
     }
     const Vec3 normal = NormalAt(point, square.PixelSize());
-    return Vec4(stepped(normal.x, 40), stepped(normal.z, 40), growth,
-                land_.city.HasSea() ? shore : horizons_.At(point));
+    return Vec4(stepped(normal.x, 50), stepped(normal.z, 50), growth, shore);
   });
 }
 

@@ -11,11 +11,16 @@ namespace kv::bake {
 /// Paints the pictures of a city's ground; content/shaders/include/terrain.glsl says what their channels hold.
 class GroundPainter {
  public:
-  explicit GroundPainter(const LandCover& cover);
+  explicit GroundPainter(const LandCover& cover) : cover_(cover), land_(cover.land) {}
 
   /// The ground's own colour, with roads and with the houses among `items`.
   ImageData ColourMap(const MapSquare& square, std::span<const ScatterItem> items = {}) const;
   ImageData ReliefMap(const MapSquare& square) const;
+  /// For the mountains, over the whole city: the sine of the height at which the morning and evening sun clears the
+  /// ridges.
+  ImageData HorizonMap() const;
+  /// The whole city, with the border of the flyable area.
+  ImageData Minimap() const;
   /// A finished map, with shaded hills and the airports' pavements.
   ImageData Chart(const MapSquare& square, std::span<const ScatterItem> items = {}) const;
 
@@ -25,8 +30,6 @@ class GroundPainter {
 
   const LandCover& cover_;
   const Landscape& land_;
-  /// In the mountains: the sine of the height at which the morning and evening sun clears the ridges.
-  Field horizons_;
 };
 
 }  // namespace kv::bake
