@@ -39,6 +39,8 @@ void FrameFills(BenchReport& report) {
 void WorstFrameFills(BenchReport& report) {
   PosedFlight view = CityViews()[1];
   view.choice.aircraft = "boeing_747";
+  // Just over the roofs, with the whole of Manhattan ahead.
+  view.offset = {-12000, 330, -8300};
   view.speed = 100;
   view.weather = WeatherPreset::Stormy;
   view.hour = 23;
