@@ -24,7 +24,8 @@ void main() {
   vec3 offSun = direction - uGlowDirection;
   float offSun2 = dot(offSun, offSun);
   float disc = clamp((0.00021 - offSun2) * 16000.0, 0.0, 1.0);
-  float aureole = 0.75 / (1.0 + offSun2 * 1500.0) + 0.22 / (1.0 + offSun2 * 70.0);
+  float nearSun = 1.0 / (1.0 + offSun2 * 60.0);
+  float aureole = 0.75 / (1.0 + offSun2 * 1500.0) + 0.22 * nearSun;
   float risen = clamp(direction.y * 90.0, 0.0, 1.0);
   vec3 sun = (_SunDisc.rgb * aureole + (_SunDisc.rgb + 0.3) * disc) * (_SunDisc.a * risen);
   color += sun * (1.0 - 0.55 * color);
@@ -32,7 +33,7 @@ void main() {
   // The layer bends down to the horizon as the earth's does.
   vec3 layer = texture(_CloudMap, direction.xz * (0.2 / (max(direction.y, 0.0) + 0.16)) + _CloudLayer.xy).rgb;
   float clear = smoothstep(0.0, 1.0, (direction.y - _CloudLayer.w * 0.25) / _CloudLayer.w);
-  vec3 lit = _CloudLit.rgb + _SunDisc.rgb * (_SunDisc.a * 0.25 / (1.0 + offSun2 * 14.0));
+  vec3 lit = _CloudLit.rgb + _SunDisc.rgb * (_SunDisc.a * 0.45 * nearSun);
   color = mix(color, lit, layer.b * _CloudShade.a * clear);
   float heap = smoothstep(0.0, 0.22, layer.r - _CloudLayer.z);
   color = mix(color, mix(_CloudShade.rgb, lit, layer.g), heap * _CloudLit.a * clear);

@@ -5,10 +5,12 @@
 #include "common.glsl"
 uniform sampler2D _MainTex = white clamp sharp;
 varying vec2 vUv;
+flat varying vec2 vPixel;
 
 #pragma vertex
 void main() {
   vUv = aPosition.xy + 0.5;
+  vPixel = 1.0 / vec2(textureSize(_MainTex, 0));
   gl_Position = vec4(aPosition.xy * 2.0, 0.0, 1.0);
 }
 
@@ -17,9 +19,8 @@ const vec3 kLuma = vec3(0.4, 0.5, 0.1);
 float Brightness(ivec2 at) { return dot(texelFetch(_MainTex, at, 0).rgb, kLuma); }
 
 void main() {
-  ivec2 last = textureSize(_MainTex, 0) - 1;
   ivec2 low = max(ivec2(gl_FragCoord.xy) - 1, 0);
-  ivec2 high = min(ivec2(gl_FragCoord.xy) + 1, last);
+  ivec2 high = min(ivec2(gl_FragCoord.xy) + 1, textureSize(_MainTex, 0) - 1);
   float a = Brightness(low);
   float b = Brightness(ivec2(high.x, low.y));
   float c = Brightness(ivec2(low.x, high.y));
@@ -30,8 +31,8 @@ void main() {
   // The flatter an edge lies, the longer its steps and the further the blur must reach. Faint edges are left sharp.
   along *= smoothstep(0.03, 0.16, contrast) / (min(size.x, size.y) * 1.1 + contrast * 0.36 + 1e-3);
   vec3 centre = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
-  vec3 ahead = texture(_MainTex, vUv + along / vec2(last + 1)).rgb - centre;
-  vec3 behind = texture(_MainTex, vUv - along / vec2(last + 1)).rgb - centre;
+  vec3 ahead = texture(_MainTex, vUv + along * vPixel).rgb - centre;
+  vec3 behind = texture(_MainTex, vUv - along * vPixel).rgb - centre;
   // A step has something else on one side only. Where both sides differ, it is a small thing that must not be smeared.
   vec2 change = vec2(dot(ahead, kLuma), dot(behind, kLuma));
   float oneSided = abs(change.x - change.y) / (abs(change.x) + abs(change.y) + 1e-3);

@@ -16,7 +16,7 @@ void main() {
   vec3 light = KvShade(albedo + mask.r * 0.1, normal, gloss, mask.r * 0.8, vColor.g);
   // A soft fill from the eye keeps white paint white on the side away from the sun, and rounds it off.
   float facing = max(-dot(normalize(vPoint), normal), 0.0);
-  light += albedo * uAmbientSky.g * (0.12 + 0.3 * facing);
+  light += albedo * uAmbientSky.g * (0.12 + 0.3 * facing) * (1.0 - 1.6 * max(dot(normal, uSunDirection), 0.0) * min(uSunColor.g, 1.0));
   // The player must still make out the aircraft on a moonless night.
   light += albedo * vec3(0.018, 0.022, 0.03) * (uNight * (0.75 + 0.25 * normal.y));
   light += vec3(1.3, 0.9, 0.45) * (mask.g * max(uNight, _Lights));

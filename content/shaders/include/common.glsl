@@ -125,7 +125,7 @@ float KvShadow() {
   vec2 fromCentre = abs(vShadow.xy - 0.5);
   float outside = clamp(max(fromCentre.x, fromCentre.y) * 50.0 - 24.0, 0.0, 1.0);
   // The sun is no point: far below its caster a shadow fades away.
-  float faded = clamp(vShadow.z * 0.03 - 0.1, 0.0, 1.0);
+  float faded = clamp(vShadow.z * 0.07 - 0.26, 0.0, 1.0);
   return max(texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 0.9999))), max(outside, faded));
 }
 #else

@@ -40,6 +40,8 @@ void TakeWeather(const Album& album, WeatherPreset preset, const std::string& na
 void TakeHours(const Album& album, PosedFlight view) {
   // The gallery's date is in June, when the days are longer the further north a city lies.
   const float daylight = view.choice.city == "newyork" ? 7.5f : view.choice.city == "nepal" ? 6.9f : 6.55f;
+  // Starting in the dark has the aircraft's lights on.
+  view.hour = 0;
   Harness game;
   view.Start(game);
   LookOverTheWing();

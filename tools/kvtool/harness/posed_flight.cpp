@@ -10,16 +10,15 @@
 namespace kv::tool {
 
 void PosedFlight::Start(Harness& game) const {
+  constexpr const char* kGearKey = "G";
   constexpr int kPatience = 20;
   constexpr double kSpoolUp = 10;
   GameManager::MenuConfigs.WeatherPreset = weather;
+  GameManager::MenuConfigs.SetSkyHour(hour);
   game.StartFlight(choice);
   game.controls.throttle = 0.7f;
-  // Gear up, lights on.
-  for (const char* key : {"G", "L"}) {
-    Arrive(game, 0.5);
-    game.PressKey(key);
-  }
+  Arrive(game, 1);
+  game.PressKey(kGearKey);
   Arrive(game, kSpoolUp);
   for (int round = 0; round < kPatience && GameManager::instance->cityAssetLoader->IsStreaming(); ++round) {
     Arrive(game, 1);

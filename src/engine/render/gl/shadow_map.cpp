@@ -18,7 +18,7 @@ constexpr float kSizeStep = 1.15f;
 /// Room for the fade at the map's rim.
 constexpr float kMargin = 1.08f;
 /// How many times the map's own depth a shadow reaches before `KvShadow` has faded it out.
-constexpr float kFadedDepth = 37;
+constexpr float kFadedDepth = 18;
 constexpr float kFaintestSun = 0.02f;
 
 Mat4 Moving(Vec3 offset) { return Compose(offset, Quat(1, 0, 0, 0)); }
