@@ -120,12 +120,12 @@ void HUDManager::WriteControls() {
     if (!gameIsUsingExternalInputs) aircraft_->inputManager->SetInput(surface, GetInput(surface), true);
   };
   const KVAutoPilot* autoPilot = aircraft_->autoPilot;
-  if (autoPilot && autoPilot->throttleController.enabled) {
+  if (autoPilot && autoPilot->MovesThrottle()) {
     slideThrottle->SetValue(aircraft_->Channel(THROTTLE));
   } else {
     write(THROTTLE);
   }
-  write(RUDDER);
+  if (!autoPilot || !autoPilot->MovesRudder()) write(RUDDER);
   if (!autoPilot || !autoPilot->altitudeController.enabled) write(ELEVATOR_TRIM);
   write(REVERSER);
   if (brakePressed) write(WHEEL_BRAKE);

@@ -97,6 +97,12 @@ void KVAutoPilot::ControlHelicopter() {
   }
 }
 
+bool KVAutoPilot::MovesThrottle() const {
+  return (aircraft->isHelicopter ? altitudeController : throttleController).enabled;
+}
+
+bool KVAutoPilot::MovesRudder() const { return aircraft->isHelicopter && headingController.enabled; }
+
 void KVAutoPilot::SetSpeedControl(bool isOn, float desiredSpeedKMH) {
   Engage(throttleController, isOn, desiredSpeed, desiredSpeedKMH);
 }

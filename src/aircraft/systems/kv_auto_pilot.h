@@ -34,6 +34,9 @@ class KVAutoPilot : public Component {
   void UpdateCustom();
   void ControlAirplane();
   void ControlHelicopter();
+  /// Whether a hold is moving this lever, so that the HUD must not write it. A helicopter's holds use other ones.
+  bool MovesThrottle() const;
+  bool MovesRudder() const;
   /// Switching a hold off keeps its target.
   void SetSpeedControl(bool isOn, float desiredSpeedKMH);
   void SetHeadingControl(bool isOn, float desiredHeadingDegrees);

@@ -34,6 +34,8 @@ void FlightCard::Board() {
       {.aircraft = id_, .city = kCity, .airport = kAirport, .spawn = IsHelicopter(id_) ? "Helipad" : "Runway 28"});
   aircraft_ = Harness::Aircraft();
   pilot_.emplace(harness_);
+  // Steep turns keep a heavy aircraft at cruising speed inside the area.
+  pilot_->steepestBank = std::max(pilot_->steepestBank, 55.0f);
 }
 
 Data FlightCard::Fly() {
@@ -125,11 +127,13 @@ void FlightCard::TakeOff() {
 
 void FlightCard::FindTopSpeed() {
   constexpr float kInterval = 5;  // s
+  constexpr float kLongest = 90;  // s
   const float published = pilot_->Figures().topSpeed;
-  const float track = 270;
-  LineUp(track, 100 * published / pilot_->Figures().cruiseSpeed, track);
+  LineUp(kLongest * published);
+  const float track = pilot_->State().track;
   float before = 0;
-  for (int interval = 0; interval < 20 && pilot_->State().speed - before > 0.1f; ++interval) {
+  for (int interval = 0; kInterval * static_cast<float>(interval) < kLongest && pilot_->State().speed - before > 0.1f;
+       ++interval) {
     before = pilot_->State().speed;
     Require(pilot_->Hold({track, kHeight, 2 * published}, kInterval), "flying at top speed");
   }
@@ -138,8 +142,7 @@ void FlightCard::FindTopSpeed() {
 }
 
 void FlightCard::FlyHandsOff() {
-  const float track = BearingOf(-pilot_->State().position);
-  LineUp(track, 80, track);
+  LineUp(90 * pilot_->Figures().cruiseSpeed);
   pilot_->LetGo();
   float bank = 0;
   float height = 0;
@@ -174,10 +177,9 @@ void FlightCard::Roll() {
 }
 
 void FlightCard::FlyAutopilotTurn(int framesPerSecond) {
-  // A fast aircraft needs a diagonal of the area; the whole leg runs this far to the right of its first heading.
+  // Seen from its start, the leg ends this far to the right of its first heading.
   constexpr float kMeanTurn = 68;  // degrees
-  const float diagonal = 45 + 90 * std::floor(BearingOf(-pilot_->State().position) / 90);
-  LineUp(diagonal - kMeanTurn, 0.95f * kAutopilotSeconds, diagonal);
+  LineUp(0.93f * kAutopilotSeconds * pilot_->Figures().cruiseSpeed, kMeanTurn);
   const float heading = pilot_->State().heading + 90;
   const float speed = pilot_->Figures().cruiseSpeed;
   harness_.SetFramesPerSecond(framesPerSecond);
@@ -254,8 +256,13 @@ void FlightCard::ShakeTheControls() {
   bool finite = true;
   float fastest = 0;
   Board();
-  Require(pilot_->TakeOff() && pilot_->FlyTo(kUp * kHeight, 0, 2000), "climbing for the random inputs");
-  for (const double end = Time::RealNow() + 300; Time::RealNow() < end;) {
+  const auto climb = [this] {
+    pilot_->SteerTowards(kUp * 4.0f * kHeight);
+    return pilot_->State().position.y > 3 * kHeight;
+  };
+  Require(pilot_->TakeOff() && pilot_->FlyUntil(climb, 2000), "climbing for the random inputs");
+  for (const double end = Time::Now() + 300; Time::Now() < end;) {
+    Require(Time::Scale() > 0, "keeping the game running");
     harness_.controls = {any(), any(), any(), Clamp01(0.7f + any()), any(), random.Value()};
     harness_.PressKey(kKeys[random.Integer(0, std::size(kKeys))]);
     pilot_->FlyUntil(
@@ -275,16 +282,20 @@ void FlightCard::ShakeTheControls() {
   Expect("random_inputs_fastest_m_s", fastest, 0, RigidBody::kMaxSpeed / 3);
 }
 
-void FlightCard::LineUp(float track, float seconds, float laterTrack) {
-  const float speed = pilot_->Figures().cruiseSpeed;
-  const float turn = pilot_->TurnRadius(speed);
-  const float limit = City().flyableHalfSize - 2.5f * turn;
-  const Vec3 leg = DirectionOf(laterTrack) * speed * seconds;
-  const auto isInside = [limit](Vec3 point) { return std::max(std::abs(point.x), std::abs(point.z)) < limit; };
-  const Vec3 here = pilot_->State().position;
-  if (!isInside(here + leg + DirectionOf(track) * 2.0f * turn))
-    Require(pilot_->FlyTo(kUp * kHeight - leg / 2.0f, 0, turn), "flying to the start");
-  Require(pilot_->Establish({track, kHeight}), "lining up");
+void FlightCard::LineUp(float metres, float turn) {
+  const float radius = pilot_->TurnRadius(pilot_->Figures().cruiseSpeed);
+  const float limit = City().flyableHalfSize - 1.5f * radius;
+  const auto hasRoom = [&](float diagonal) {
+    const Vec3 end = pilot_->State().position + DirectionOf(diagonal) * metres;
+    return std::max(std::abs(end.x), std::abs(end.z)) < limit;
+  };
+  // A fast aircraft needs most of a diagonal; it takes the one that leads away from where it is.
+  const float diagonal = 45 + 90 * std::floor(BearingOf(-pilot_->State().position) / 90);
+  const Vec3 start =
+      kUp * kHeight - DirectionOf(diagonal) * (metres / 2 + radius) - DirectionOf(diagonal - turn) * 2.0f * radius;
+  const Vec3 inside = glm::clamp(start, Vec3(-limit), Vec3(limit));
+  if (!hasRoom(diagonal) || metres > limit) Require(pilot_->FlyTo(inside, 0, radius), "flying to the start");
+  Require(pilot_->Establish({diagonal - turn, kHeight}), "lining up");
 }
 
 void FlightCard::SetAutopilot(bool on, float heading) {

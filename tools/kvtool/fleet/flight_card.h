@@ -31,8 +31,8 @@ class FlightCard {
   void LandOnPad();
   void ShakeTheControls();
 
-  /// Cruising at the card's height on a track, with room for `seconds` of it ahead, inside the flyable area.
-  void LineUp(float track, float seconds, float laterTrack);
+  /// Cruising at the card's height, with `metres` of the flyable area to go, `turn` degrees to the right of the track.
+  void LineUp(float metres, float turn = 0);
   void SetAutopilot(bool on, float heading);
   void Expect(const std::string& figure, float value, float least, float most);
   /// Throws, which ends the card, when a manoeuvre failed.

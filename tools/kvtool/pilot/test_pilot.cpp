@@ -106,6 +106,13 @@ void TestPilot::SetBank(float degrees, const FlightState& state) {
   harness_.controls.aileron = Clamp(2 * DeltaAngle(state.bank, degrees) / atFullStick, -1, 1);
 }
 
+void TestPilot::SetRudder(float deflection) {
+  constexpr float kDeadZone = 0.11f;  // Of the HUD's slider.
+  constexpr float kNegligible = 0.015f;
+  harness_.controls.rudder =
+      std::abs(deflection) < kNegligible ? 0 : Sign(deflection) * Clamp(std::abs(deflection), kDeadZone, 1);
+}
+
 void TestPilot::SetPath(float climb, const FlightState& state) {
   constexpr float kSmoothing = 0.25f;  // s
   if (std::exchange(lastPathFrame_, Time::Frame()) < Time::Frame() - 1) {
@@ -134,11 +141,13 @@ void TestPilot::SteerOnGround(float heading, float speed) {
   const FlightState state = State();
   const float turnAtFullRudder = (std::min(0.6f, 3 / (state.speed + 0.1f)) + 0.03f) * kRadiansToDegrees;
   Controls& controls = harness_.controls;
-  controls.rudder = Clamp(DeltaAngle(state.heading, heading) / turnAtFullRudder, -1, 1);
+  SetRudder(DeltaAngle(state.heading, heading) / turnAtFullRudder);
   controls.throttle = speed > 0 ? Clamp01(0.1f + 0.15f * (speed - state.speed)) : 0;
   controls.brake = speed <= 0 || state.speed > speed + 1.5f ? 1 : 0;
   SetBank(0, state);
-  SetPitchRate(-aircraft_->groundAngle.x - state.pitch, state);
+  // A taildragger that lowers its tail too early flies off again.
+  const bool fast = state.speed > 0.75f * StallSpeed();
+  SetPitchRate(3 * ((fast ? 0 : -aircraft_->groundAngle.x) - state.pitch), state);
   wantSpoilers_ = speed <= 0 && state.speed > 10;
   SetSwitches(state);
 }
@@ -159,7 +168,7 @@ void TestPilot::SteerHelicopter(float heading, float speed, float climb, const F
   const KVHelicopter& model = *aircraft_->helicopter;
   Controls& controls = harness_.controls;
   controls.aileron = 0;
-  controls.rudder = Clamp(DeltaAngle(state.heading, heading) / 35, -1, 1);
+  SetRudder(DeltaAngle(state.heading, heading) / 35);
   const float forward = Dot(state.velocity, DirectionOf(state.heading));
   const float gearing = aircraft_->inputManager->useAccelerometer ? 2 : 1;
   controls.elevator = Clamp((speed + 3 * (speed - forward)) / model.MaxFowardForce, -1, 1) / gearing;

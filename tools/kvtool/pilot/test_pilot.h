@@ -85,6 +85,7 @@ class TestPilot {
   void SteerHelicopter(float heading, float speed, float climb, const FlightState& state);
   void SetPitchRate(float degreesPerSecond, const FlightState& state);
   void SetBank(float degrees, const FlightState& state);
+  void SetRudder(float deflection);
   void SetPath(float climb, const FlightState& state);
   void SetSpeed(float speed, const FlightState& state);
   void SetSwitches(const FlightState& state);

@@ -83,7 +83,8 @@ class Designer {
 
   /// Hands off, the aeroplane seeks its cruising speed; with full flaps, its approach speed.
   void Trim() {
-    const float mass = figures_.MidMass();
+    // Nearer to the light end, where most flights are made.
+    const float mass = Lerp(figures_.LeastMass(), figures_.maxMass, 0.3f);
     const float cruise = figures_.cruiseSpeed;
     design_.staticMargin = handling_.speedStability * Damping(cruise).x / (cruise * mass);
     design_.incidence = mass * kGravity / (kLift * Square(figures_.topSpeed) * design_.LiftingArea());
@@ -139,9 +140,13 @@ class Designer {
       const float middle = (weak + strong) / 2;
       (TakeOffRun(middle) > figures_.takeOffDistance ? weak : strong) = middle;
     }
+    // Enough is left over, until close to the top speed, for a full load to get there in reasonable time.
+    const float knee = 0.88f * figures_.topSpeed;
+    const float surplus = 0.4f * (strong - design_.bodyDrag * liftOff);
     const float perAcceleration = figures_.maxMass / airframe_.ratedThrust;
     design_.thrust = {{0, strong * perAcceleration},
                       {liftOff, strong * perAcceleration},
+                      {knee, (design_.bodyDrag * knee + surplus) * perAcceleration},
                       {loadedTop, design_.bodyDrag * loadedTop * perAcceleration},
                       {1.12f * figures_.topSpeed, 0}};
     design_.cruiseThrust = figures_.MidMass() * design_.bodyDrag * figures_.cruiseSpeed;

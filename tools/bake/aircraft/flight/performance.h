@@ -43,9 +43,9 @@ struct Performance {
   float LeastMass() const;
   float MidMass() const { return (LeastMass() + maxMass) / 2; }
   float StallSpeed(float mass) const { return stallSpeed * std::sqrt(mass / maxMass); }
-  float RotationSpeed(float mass) const { return 1.12f * StallSpeed(mass); }
+  float RotationSpeed(float mass) const { return 1.1f * StallSpeed(mass); }
   float ApproachSpeed(float mass) const { return 1.3f * StallSpeed(mass); }
-  float LiftOffSpeed() const { return 1.2f * stallSpeed; }
+  float LiftOffSpeed() const { return 1.14f * stallSpeed; }
 };
 
 }  // namespace kv::bake

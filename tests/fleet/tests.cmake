@@ -1,0 +1,10 @@
+# One flight card for each aircraft of the catalogue. A freighter ("_f") shares the card of its passenger version.
+set(catalogue ${CMAKE_SOURCE_DIR}/content/aircraft/catalogue.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
+file(STRINGS ${catalogue} aircraft REGEX ",")
+list(TRANSFORM aircraft REPLACE "^.*, *" "")
+list(FILTER aircraft EXCLUDE REGEX "_f$")
+foreach(id IN LISTS aircraft)
+  add_test(NAME Fleet.${id} COMMAND kvtool fleet ${id})
+  set_tests_properties(Fleet.${id} PROPERTIES TIMEOUT 900 PROCESSORS 2 LABELS fleet)
+endforeach()
