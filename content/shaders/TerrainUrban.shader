@@ -25,6 +25,8 @@ void main() {
   float canopy = max(relief.b * 2.0 - 1.0, 0.0), lamps = max(1.0 - relief.b * 2.0, 0.0);
   vec3 albedo = KvLinear(colour * mix(vec3(KvGrain(fine, broad, canopy)), blocks.rgb * 2.5, built));
   float glow = mix(lamps * (0.05 + 0.5 * broad.a * broad.a * broad.a), blocks.a * (0.7 + 0.3 * blocks.a), built);
+  // Far away the streets merge into one glow, which gives way to the sprite lights.
+  glow *= 0.4 + 0.6 / (1.0 + dot(vPoint, vPoint) * 6e-8);
   vec3 land = albedo * KvLight(vec3(0.0, 1.0, 0.0)) + kLampColor * (uNight * glow * (0.4 + 1.1 * broad.b));
   vec3 sea = KvSea(mix(colour, vec3(0.85), KvSurf(shore, fine, broad) * clamp(colour.g * 4.0 - 1.5, 0.0, 0.7)), fine, broad);
   fragColor = KvFinish(mix(sea, land, KvDryness(shore)), 1.0);

@@ -8,7 +8,7 @@
 #pragma cull Off
 #include "common.glsl"
 varying vec2 vWithin;  // -1..1 over the rectangle itself
-varying vec4 vPlace;   // metres east and north, then across and along
+varying vec4 vPlace;   // metres east and north, then the place in the picture of the wear
 varying vec4 vColor;
 
 #ifdef VERTEX
@@ -25,6 +25,8 @@ void KvPavementVertex() {
   vWithin = vec2((aUv.x + margin.x) / abs(aUv.x), aUv.y + margin.y / length(aNormal));
   vec3 place = aPosition + shift;
   vPlace = vec4(place.xz, dot(place.xz, across.xz), dot(place.xz, along.xz));
+  // Wear runs along a runway, but has no direction on a wide apron.
+  vPlace.zw /= abs(aUv.x) < 33.0 ? vec2(34.0, 260.0) : vec2(170.0);
   vColor = aColor;
   KvEmit(point + shift);
 }

@@ -13,7 +13,7 @@
 namespace kv::bake {
 namespace {
 
-constexpr float kLandmarkFloodlight = 0.1f;
+constexpr float kLandmarkFloodlight = 0.2f;
 constexpr float kBoatRange = 5000;
 
 void AddAirports(Data& root, CityFiles& files, Output& output, const Landscape& land) {

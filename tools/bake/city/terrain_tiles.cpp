@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kPatchSize = kTileSize / 2;
 constexpr int kOverviewPixels = 1024;
-constexpr int kJpegQuality = 91;
+/// Above 90 a JPEG keeps its colours at full resolution.
+constexpr int kJpegQuality = 91, kCoarseJpegQuality = 86;
 /// Buildings from this height up can be crashed into.
 constexpr float kSolidHeight = 42;
 /// The sea's collider reaches this far past the flyable area.
@@ -86,7 +87,9 @@ Data TerrainTiles::PaintMaterial(const std::string& name, const MapSquare& squar
   const MapSquare relief{square.corner, square.size, reliefPixels};
   Data material = MaterialOf(LookOf(land_.city.climate).shader);
   material["_ColourMap"] =
-      files_.Add(name + "_colour", ".jpg", painter_.ColourMap(square, scatter).EncodeJpeg(kJpegQuality));
+      files_.Add(name + "_colour", ".jpg",
+                 painter_.ColourMap(square, scatter)
+                     .EncodeJpeg(land_.city.climate == Climate::alpine ? kCoarseJpegQuality : kJpegQuality));
   // Without a shore there is no alpha to keep.
   const ImageData reliefMap = painter_.ReliefMap(relief);
   material["_ReliefMap"] = land_.city.climate == Climate::alpine

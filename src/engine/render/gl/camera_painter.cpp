@@ -73,7 +73,9 @@ void CameraPainter::PaintSlice(const View& view, const Slice& slice, bool solids
   list_.ForEach([&](const DrawItem& item) {
     const RenderState& state = item.material->state;
     // What blends, or leaves no depth, must wait until whatever lies behind it is there.
-    const bool solid = state.queue < RenderQueue::kSky && state.depthWrite && state.blend == BlendMode::Off;
+    // A decal goes with the solid that it lies on, or that solid would show bare where the slices overlap.
+    const bool opaque = state.depthWrite && state.blend == BlendMode::Off;
+    const bool solid = state.queue < RenderQueue::kSky && (opaque || state.depthOffset > 0);
     if (solid != solids || !Touches(view, item.bounds, slice.nearPlane, slice.farPlane)) return;
     ShaderVariant variant;
     if (state.queue < RenderQueue::kTransparent && !item.bounds.IsEmpty()) {

@@ -12,6 +12,9 @@ constexpr float kFoundation = kWindowPitch.y;
 /// Less of the sky reaches the foot of a wall.
 constexpr float kFootShade = 0.58f;
 
+/// Metres of flat roof for each window of the picture.
+constexpr float kRoofPitch = 9;
+
 struct Corner {
   Vec3 position;
   Vec2 uv;
@@ -88,7 +91,10 @@ void AddBuilding(MeshData& mesh, const ScatterItem& building, float ground) {
 
   const Vec4 roof(building.roofColour, 1);
   if (building.shape == ScatterItem::Shape::House) return AddHippedRoof(mesh, rim, roof);
-  AddFace(mesh, {{rim[0], {}, roof}, {rim[1], {}, roof}, {rim[2], {}, roof}, {rim[3], {}, roof}});
+  const Vec2 from = start / kFacadeWindows;
+  const Vec2 to = from + glm::round(Vec2(building.size.x, building.size.z) / kRoofPitch) / kFacadeWindows;
+  AddFace(mesh,
+          {{rim[0], from, roof}, {rim[1], {to.x, from.y}, roof}, {rim[2], to, roof}, {rim[3], {from.x, to.y}, roof}});
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr float kVehicleRange = 900;
 
 Data SpawnPoints(const AirportLayout& airport) {
   Data node = Node(airport.description.id + "_spawnpoints");
-  for (const auto& place : airport.SpawnPoints()) node["children"].Push(Node(place.name, place.position - airport.centre, place.heading));
+  for (const auto& place : airport.SpawnPoints())
+    node["children"].Push(Node(place.name, place.position - airport.centre, place.heading));
   return node;
 }
 
@@ -32,7 +33,8 @@ Data Lights(CityFiles& files, const AirportLayout& airport, const Landscape& lan
                            Kind{"Strobe", "StrobeLightMesh", "StrobeObj", lights.strobe}}) {
     if (kind.lights.empty()) continue;
     loader["Has" + kind.name] = true;
-    loader[kind.meshField] = files.AddMesh(airport.description.id + "_lights_" + kind.name, BuildSpriteLightMesh(kind.lights), airport.centre);
+    loader[kind.meshField] = files.AddMesh(airport.description.id + "_lights_" + kind.name,
+                                           BuildSpriteLightMesh(kind.lights), airport.centre);
     loader[kind.objectField] = kind.name;
     children.Push(MeshNode(kind.name, "", MaterialOf("SpriteLight" + kind.name)));
   }
@@ -50,13 +52,15 @@ Data Traffic(const AirportLayout& airport) {
   for (int junction = 0; junction < 2 * kRungs; ++junction) {
     const float along = Lerp(-0.46f, 0.46f, static_cast<float>(junction / 2) / (kRungs - 1)) * apron.length;
     const float right = apron.width / 2 - std::min(apron.width * 0.5f, 100.0f) - (junction % 2 == 0 ? 0 : 34);
-    node["children"].Push(Node("Junction " + std::to_string(junction), airport.OnPavement(apron.At(along, right)) - airport.centre));
+    node["children"].Push(
+        Node("Junction " + std::to_string(junction), airport.OnPavement(apron.At(along, right)) - airport.centre));
     if (junction % 2 == 1) lanes.push_back({junction - 1, junction});
     if (junction >= 2) lanes.push_back({junction - 2, junction});
   }
   Data edges = Data::List();
   for (const auto& lane : lanes) {
-    Data edge = Data::Map({{"start", "Junction " + std::to_string(lane[0])}, {"end", "Junction " + std::to_string(lane[1])}});
+    Data edge =
+        Data::Map({{"start", "Junction " + std::to_string(lane[0])}, {"end", "Junction " + std::to_string(lane[1])}});
     for (size_t index = 0; index < lanes.size(); ++index) {
       for (size_t end = 0; end < 4 && lanes[index] != lane; ++end) {
         const size_t own = end / 2, other = end % 2;
@@ -68,11 +72,13 @@ Data Traffic(const AirportLayout& airport) {
   }
   node["components"]["ReferenceAirportLifeManager"]["edges"] = edges;
   for (int index = 0; index < airport.description.serviceVehicles; ++index) {
-    Data vehicle = MeshNode("Vehicle " + std::to_string(index), ServiceVehicleMesh(index % kServiceVehicleKinds), AirportMaterial());
+    Data vehicle = MeshNode("Vehicle " + std::to_string(index), ServiceVehicleMesh(index % kServiceVehicleKinds),
+                            AirportMaterial());
     vehicle["layer"] = "KV_DETAIL";
     vehicle["components"]["MeshRenderer"]["maxDistance"] = kVehicleRange;
     // A small arrival radius keeps the jump to the next lane out of sight.
-    vehicle["components"]["TaxiRouteTruck"] = Data::Map({{"speed", 6 + 0.6 * index}, {"normalizedApproachDistance", 0.2}});
+    vehicle["components"]["TaxiRouteTruck"] =
+        Data::Map({{"speed", 6 + 0.6 * index}, {"normalizedApproachDistance", 0.2}});
     node["children"].Push(vehicle);
   }
   return node;
@@ -81,7 +87,8 @@ Data Traffic(const AirportLayout& airport) {
 Data WindSocks(const AirportLayout& airport) {
   Data node = Node("Wind socks");
   for (const Vec2& place : airport.windSocks) {
-    Data sock = Node("Wind sock " + std::to_string(node["children"].Size()), airport.OnPavement(place) - airport.centre + kDown * 0.15f);
+    Data sock = Node("Wind sock " + std::to_string(node["children"].Size()),
+                     airport.OnPavement(place) - airport.centre + kDown * 0.15f);
     sock["include"] = "fragments/world/wind_sock";
     node["children"].Push(sock);
   }
@@ -91,7 +98,8 @@ Data WindSocks(const AirportLayout& airport) {
 /// An object whose component is shown and hidden as the camera comes and goes.
 Data Switched(Data node, const AirportLayout& airport) {
   const auto call = [](std::string_view operation) { return Data::Map({{"target", "."}, {"call", operation}}); };
-  node["components"]["NearCameraSwitch"] = Data::Map({{"distance", airport.radius + kFurnitureRange}, {"onNear", call("Show")}, {"onFar", call("Hide")}});
+  node["components"]["NearCameraSwitch"] =
+      Data::Map({{"distance", airport.radius + kFurnitureRange}, {"onNear", call("Show")}, {"onFar", call("Hide")}});
   return node;
 }
 
@@ -103,8 +111,10 @@ void AddNearbyScenery(Data& children, Output& output, const AirportLayout& airpo
     return name;
   };
   if (const Structure furniture = BuildAirportFurniture(airport, land); !furniture.mesh.indices.empty()) {
-    output.WriteTemplate(land.city.id + "/" + id + "_furniture", MeshNode("Furniture", write("furniture", furniture.mesh), AirportMaterial()));
-    children.Push(Switched(NodeWith(id + "_furniture", "SpawnBuildings", Data::Map({{"cityName", land.city.id}})), airport));
+    output.WriteTemplate(land.city.id + "/" + id + "_furniture",
+                         MeshNode("Furniture", write("furniture", furniture.mesh), AirportMaterial()));
+    children.Push(
+        Switched(NodeWith(id + "_furniture", "SpawnBuildings", Data::Map({{"cityName", land.city.id}})), airport));
   }
   if (const MeshData trees = PlantAirportTrees(airport, land); !trees.indices.empty()) {
     Data node = MeshNode("Trees", "", MaterialOf("Tree"));
@@ -140,7 +150,9 @@ void AddAirportTemplate(CityFiles& files, Output& output, const AirportLayout& a
   const std::string& id = airport.description.id;
   const Structure buildings = BuildAirportBuildings(airport);
   Data children = Data::List({SpawnPoints(airport), Lights(files, airport, land), WindSocks(airport)});
-  children.Push(MeshNode("Pavement", files.AddMesh(id + "_pavement", PaintPavement(airport), airport.centre), MaterialOf("Runway")));
+  children.Push(MeshNode("Pavement",
+                         files.AddMesh(id + "_pavement", PaintPavement(airport, buildings.shadows), airport.centre),
+                         MaterialOf("Runway")));
   children.Push(Buildings(files, airport, buildings));
   AddNearbyScenery(children, output, airport, land);
   if (!buildings.solid.indices.empty()) {

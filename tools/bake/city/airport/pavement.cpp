@@ -94,6 +94,8 @@ class Painter {
     }
   }
 
+  void PaintShadow(const Strip& shadow) { Paint(shadow, {0.04f, 0.05f, 0.08f, 0.42f}); }
+
   void PaintHelipad() {
     level_ = airport_.HelipadHeight();
     const Strip& pad = airport_.helipad;
@@ -179,6 +181,16 @@ class Painter {
       Paint({apron.At(along - slab / 2, apron.width * 0.12f), RightOf(apron.direction), apron.width * 0.6f, 0.35f},
             kYellowPaint);
     }
+    for (float right = slab - apron.width / 2; right < apron.width / 2; right += slab) {
+      Paint(apron.Part(0, right, apron.length, 0.25f), {0.2f, 0.2f, 0.2f, 0.35f});
+    }
+    for (int relaid = 0; relaid < static_cast<int>(apron.length * apron.width / Square(slab) / 5); ++relaid) {
+      const auto anySlab = [&](float side) {
+        return (std::floor(random_.Value() * std::floor(side / slab)) + 0.5f) * slab - side / 2;
+      };
+      const Vec2 at{anySlab(apron.length), anySlab(apron.width)};
+      Paint(apron.Part(at.x, at.y, slab, slab), Vec4(Vec3(relaid % 3 == 0 ? 0.8f : 0.25f), 0.13f));
+    }
     Paint(apron.Part(0, -apron.width * 0.18f, apron.length - slab, 0.35f), kYellowPaint);
   }
 
@@ -201,13 +213,14 @@ void AddSurface(MeshData& mesh, const Strip& strip, const AirportLayout& airport
 
 }  // namespace
 
-MeshData PaintPavement(const AirportLayout& airport) {
+MeshData PaintPavement(const AirportLayout& airport, const std::vector<Strip>& shadows) {
   Painter painter(airport);
   painter.PaintSurfaces();
   for (const Runway& runway : airport.runways) {
     painter.PaintRunwayEnd(runway);
     if (runway.glideSlope > 0) painter.PaintTyreMarks(runway);
   }
+  for (const Strip& shadow : shadows) painter.PaintShadow(shadow);
   painter.PaintHelipad();
   return std::move(painter.mesh);
 }

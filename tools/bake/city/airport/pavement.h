@@ -7,7 +7,7 @@ namespace kv::bake {
 
 /// An airport's pavements and their markings for the Runway shader: rectangles at their world positions, to be drawn
 /// in order. A vertex's normal is half its rectangle's long side; its uv is (metres to the right, -1..1 along).
-MeshData PaintPavement(const AirportLayout& airport);
+MeshData PaintPavement(const AirportLayout& airport, const std::vector<Strip>& shadows = {});
 
 /// What wheels roll on, at their world positions.
 MeshData AsphaltCollider(const AirportLayout& airport);

@@ -55,6 +55,13 @@ void LandCover::SettleVillages() {
   });
 }
 
+Vec2 LandCover::ToLane(Vec2 point) const {
+  constexpr Vec2 kBlockSize(170, 76);
+  const Vec2 bent = Warped(point, 520, 150, land.city.seed);
+  const Vec2 offset = glm::round(bent / kBlockSize) * kBlockSize - bent;
+  return std::abs(offset.x) < std::abs(offset.y) ? Vec2(offset.x, 0) : Vec2(0, offset.y);
+}
+
 void LandCover::LayOutDistricts() {
   const CityDescription& city = land.city;
   const auto code = [](float degrees) { return static_cast<uint8_t>(RoundToInt(Repeat(degrees, 180) / 180 * 255)); };
@@ -178,6 +185,11 @@ Cover LandCover::Tropical(Vec2 point, float shore) const {
   const Vec3 leaves = Gradient({{-0.6f, 0x547434}, {0, 0x3c642c}, {0.7f, 0x28502a}},
                                hollow * 0.6f + height / 700 + Patches(point, 150, 2, 9) * 0.6f);
   cover.colour = Lerp(cover.colour, leaves, cover.canopy) * Clamp(1 - hollow * 0.13f, 0.78f, 1.1f);
+  if (town > 0.2f) {
+    const float lane = Ramp(0.25f, 0.45f, town) * Ramp(6.5f, 2.5f, Length(ToLane(point)));
+    cover.colour = Lerp(cover.colour, Rgb(0x8e8a80), lane * 0.9f);
+    cover.canopy *= 1 - lane;
+  }
   Mow(cover, point, Rgb(0x627e40));
 
   const float sand = Ramp(0.25f, 0.6f, land.sandiness.At(point)), edge = shore + fine * 11;

@@ -40,6 +40,8 @@ class LandCover {
   Vec3 DeepSeaColour() const;
   /// 0..1: how closely a village's houses stand.
   float Settlement(Vec2 point) const { return settlement_.At(point); }
+  /// From a point in a village to its nearest lane; the lanes wind and cross.
+  Vec2 ToLane(Vec2 point) const;
   float RoadDistance(Vec2 point) const { return -roads_.At(point); }
   /// 0..1: how much of the ground the street blocks take.
   float BuiltUp(Vec2 point) const;

@@ -25,6 +25,6 @@ inline Vec3 Gradient(std::initializer_list<ColourStop> stops, float value) {
 
 inline constexpr unsigned kAsphaltColour = 0x55565a;
 inline constexpr unsigned kTaxiwayColour = 0x67686a;
-inline constexpr unsigned kConcreteColour = 0x9d9b95;
+inline constexpr unsigned kConcreteColour = 0x8e8c87;
 
 }  // namespace kv::bake

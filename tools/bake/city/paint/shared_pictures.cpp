@@ -155,7 +155,7 @@ ImageData PaintFacade() {
     const float window = across >= 4 && across < 13 && down >= 4 && down < 12;
     // Whole floors tend to be lit or dark together.
     const float awake = CellRandom(column, floor, 1) * 0.7f + CellRandom(column / 8, floor, 2) * 0.3f;
-    return Vec4(window, window * Ramp(0.5f, 0.72f, awake), CellRandom(column, floor, 3), 1);
+    return Vec4(window, window * Ramp(0.5f, 0.72f, awake), CellRandom(column, floor, 3), across >= 1 && down >= 3);
   });
 }
 

@@ -9,7 +9,8 @@ namespace kv::bake {
 ImageData PaintGroundDetail();
 /// Dense blocks above suburban ones, relative to their average colours; alpha is the light of the street lamps.
 ImageData PaintStreetPattern();
-/// Where the windows are (red), how brightly each is lit at night (green) and its tint (blue).
+/// Where the windows are (red), how brightly each is lit at night (green) and its tint (blue); alpha is the
+/// panes of a glass wall.
 ImageData PaintFacade();
 /// A broadleaf tree, a palm, a conifer and a bush side by side, to be multiplied by twice a leaf colour.
 ImageData PaintTrees();

@@ -17,7 +17,14 @@ MeshData Plate(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
 
 MeshData Hull(float length, float beam, float freeboard) {
   const float x = beam / 2, z = length / 2;
-  return Extrude({{0, z}, {x * 0.7f, z * 0.72f}, {x, z * 0.3f}, {x * 0.9f, -z}, {-x * 0.9f, -z}, {-x, z * 0.3f}, {-x * 0.7f, z * 0.72f}}, -1, freeboard);
+  return Extrude({{0, z},
+                  {x * 0.7f, z * 0.72f},
+                  {x, z * 0.3f},
+                  {x * 0.9f, -z},
+                  {-x * 0.9f, -z},
+                  {-x, z * 0.3f},
+                  {-x * 0.7f, z * 0.72f}},
+                 -1, freeboard);
 }
 
 void AddAxle(Structure& vehicle, float z, float track, float radius) {
@@ -35,19 +42,25 @@ Structure ParkedAirliner(Vec3 tailColour) {
   plane.Add(WithMirrorImage(Plate({0.5f, 4, -14}, {6.3f, 4.5f, -17.6f}, {6.3f, 4.5f, -19}, {0.5f, 4, -17.6f})), kMetal);
   plane.Add(Plate({0, 4.6f, -10.5f}, {0, 11.6f, -16.6f}, {0, 11.6f, -18.8f}, {0, 4, -17}), tailColour);
   plane.Add(WithMirrorImage(Cylinder({5.6f, 1.6f, 5.6f}, {5.6f, 1.6f, 1.4f}, 1.15f, 0.8f, 6)), tailColour);
-  for (const Vec3& leg : {Vec3(3.6f, 0, -1.5f), Vec3(-3.6f, 0, -1.5f), Vec3(0, 0, 13.5f)}) plane.AddBeam(leg, leg + kUp * 2.7f, 0.6f, kTyre);
+  for (const Vec3& leg : {Vec3(3.6f, 0, -1.5f), Vec3(-3.6f, 0, -1.5f), Vec3(0, 0, 13.5f)})
+    plane.AddBeam(leg, leg + kUp * 2.7f, 0.6f, kTyre);
+  plane.shadows = {Strip::Between({0, -18}, {0, 18}, 4), Strip::Between({2, 0.5f}, {17, -4.8f}, 3.6f),
+                   Strip::Between({-2, 0.5f}, {-17, -4.8f}, 3.6f)};
   return plane;
 }
 
 Structure ParkedCommuter(Vec3 trimColour) {
   Structure plane;
-  plane.Add(Placed(Revolve({{0, 7.5f}, {0.6f, 6.3f}, {1, 4.2f}, {1, -1.5f}, {0.2f, -8}}, 8), {0, 1.7f, 0}), kWhitePaint);
+  plane.Add(Placed(Revolve({{0, 7.5f}, {0.6f, 6.3f}, {1, 4.2f}, {1, -1.5f}, {0.2f, -8}}, 8), {0, 1.7f, 0}),
+            kWhitePaint);
   plane.Add(Box({0, 2.05f, 2}, {1.84f, 0.38f, 5.8f}), kGlass);
   plane.Add(Box({0, 2.75f, 1.4f}, {19, 0.2f, 2}), kWhitePaint);
   plane.Add(Box({0, 3, -7}, {6.2f, 0.12f, 1.4f}), kWhitePaint);
   plane.Add(Plate({0, 2, -4.8f}, {0, 5.4f, -6.8f}, {0, 5.4f, -8.1f}, {0, 1.8f, -8}), trimColour);
   plane.Add(WithMirrorImage(Cylinder({2.8f, 2.5f, 3.9f}, {2.8f, 2.5f, 0.6f}, 0.3f, 0.45f, 6)), trimColour);
-  for (const Vec3& leg : {Vec3(1.5f, 0, 0.6f), Vec3(-1.5f, 0, 0.6f), Vec3(0, 0, 5.2f)}) plane.AddBeam(leg, {leg.x * 0.5f, 1.2f, leg.z}, 0.3f, kTyre);
+  for (const Vec3& leg : {Vec3(1.5f, 0, 0.6f), Vec3(-1.5f, 0, 0.6f), Vec3(0, 0, 5.2f)})
+    plane.AddBeam(leg, {leg.x * 0.5f, 1.2f, leg.z}, 0.3f, kTyre);
+  plane.shadows = {Strip::Between({0, -8}, {0, 7}, 1.8f), Strip::Between({-9.5f, 1.4f}, {9.5f, 1.4f}, 2)};
   return plane;
 }
 
@@ -102,7 +115,8 @@ Structure Freighter() {
   for (float z = -84; z < 85; z += 14) {
     for (const float x : {-7.6f, 7.6f}) {
       const float height = random.Range(6, 15);
-      ship.Add(Box({x, 11 + height / 2, z}, {14.6f, height, 12.6f}), Pick({0xa8402f, 0x2f5f98, 0xc98a2c, 0x8d9296, 0x2f7058}, random));
+      ship.Add(Box({x, 11 + height / 2, z}, {14.6f, height, 12.6f}),
+               Pick({0xa8402f, 0x2f5f98, 0xc98a2c, 0x8d9296, 0x2f7058}, random));
     }
   }
   ship.AddLight({0, 46, -104}, 0xffffff, 4);

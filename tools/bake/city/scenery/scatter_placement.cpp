@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "bake/city/land/noise.h"
 #include "bake/city/land/palette.h"
 #include "bake/city/land/street_blocks.h"
 #include "world/streaming/ground/scatter_mesh.h"
@@ -14,6 +13,9 @@ using Shape = ScatterItem::Shape;
 
 /// Suburban houses and street trees are seen only from low down, which is near the airports.
 constexpr float kSuburbReach = 4500;
+
+/// Nothing stands in line with a runway for this many metres before it.
+constexpr float kOverrun = 220;
 
 /// Fills one tile.
 class Placer {
@@ -56,8 +58,8 @@ class Placer {
     if (land_.city.villages.empty()) return;
     ForEachSpot(25, 0.2f, [&](Vec2 point) {
       const float density = cover_.Settlement(point);
-      if (random_.Value() >= density * 0.66f || land_.Shore(point) < 36 || cover_.RoadDistance(point) < 13) return;
-      Add(MakeHouse(point));
+      if (random_.Value() >= density * 0.9f || land_.Shore(point) < 36 || cover_.RoadDistance(point) < 13) return;
+      if (Length(cover_.ToLane(point)) > 10) Add(MakeHouse(point));
     });
   }
 
@@ -86,12 +88,23 @@ class Placer {
     });
   }
 
+  bool IsInOverrun(Vec2 point) const {
+    for (const AirportLayout& airport : land_.airports) {
+      for (const auto& runway : airport.runways) {
+        if (runway.glideSlope > 0 && runway.Part(-kOverrun, kOverrun, 0, runway.strip.width).DistanceTo(point) < 25)
+          return true;
+      }
+    }
+    return false;
+  }
+
   /// Unless it would stand on an airport, under an approach or in a landmark's place.
   void Add(const ScatterItem& item) {
     const Vec2 point = item.position;
     const float clearance = land_.city.climate == Climate::alpine ? 24 : 48;
     if (!tile_.Contains(point) || land_.AirportDistance(point) < clearance) return;
     if (land_.SurfaceHeight(point) + item.size.y * 0.7f > land_.Ceiling(point) + (item.IsTree() ? 8 : 3)) return;
+    if (land_.AirportDistance(point) < kOverrun && IsInOverrun(point)) return;
     for (const LandmarkDescription& landmark : land_.city.landmarks) {
       if (LengthSquared(point - landmark.at.at) < Square(Clamp(landmark.heightMetres, 0, 75))) return;
     }
@@ -127,7 +140,7 @@ class Placer {
                                     random_.Range(0.3f, 1.2f));
     }
     const Vec2 slope = land_.heights.Slope(point);
-    const float heading = Length(slope) > 0.1f ? HeadingOf(slope) : 140 * Noise(point / 700.0f, land_.city.seed);
+    const float heading = Length(slope) > 0.1f ? HeadingOf(slope) : random_.Range(-14, 14);
     ScatterItem house{Shape::House,
                       point,
                       {random_.Range(11, 19), std::round(floors) * kWindowPitch.y, random_.Range(8, 12)},
@@ -218,10 +231,11 @@ class Placer {
 
 std::vector<ScatterItem> PlaceScatter(const LandCover& cover, Vec2 corner) {
   Placer placer(cover, corner);
+  // Towers come first: they are solid, so they should stay where they are when the planting changes.
+  placer.BuildDistricts();
+  placer.BuildVillages();
   placer.PlantForests();
   placer.PlantUndergrowth();
-  placer.BuildVillages();
-  placer.BuildDistricts();
   return std::move(placer.items);
 }
 

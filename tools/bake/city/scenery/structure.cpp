@@ -8,7 +8,9 @@ namespace {
 
 MeshData Building(ScatterItem::Shape shape, const Strip& plot, float bottom, float top, Vec3 colour, Vec3 roof) {
   MeshData mesh;
-  AppendScatterItem(mesh, {shape, plot.centre, {plot.width, top - bottom, plot.length}, HeadingOf(plot.direction), colour, roof}, bottom);
+  AppendScatterItem(
+      mesh, {shape, plot.centre, {plot.width, top - bottom, plot.length}, HeadingOf(plot.direction), colour, roof},
+      bottom);
   return mesh;
 }
 
@@ -39,12 +41,18 @@ void Structure::AddBeam(Vec3 from, Vec3 to, float thickness, Vec3 colour) {
   Add(Tube({from, to}, Vec2(thickness * 0.7f), 4, up), colour);
 }
 
-void Structure::AddLight(Vec3 position, unsigned colour, float size) { lights.push_back({position, Color::Hex(colour), size}); }
+void Structure::AddLight(Vec3 position, unsigned colour, float size) {
+  lights.push_back({position, Color::Hex(colour), size});
+}
 
 void Structure::Place(const Structure& other, Vec3 position, float heading, float scale) {
   const Quat rotation = Euler(0, heading, 0);
   Append(mesh, Placed(other.mesh, position, rotation, Vec3(scale)));
   Append(solid, Placed(other.solid, position, rotation, Vec3(scale)));
+  for (const Strip& shadow : other.shadows) {
+    shadows.push_back({OnMap(position + rotation * Raised(shadow.centre, 0) * scale),
+                       OnMap(rotation * Raised(shadow.direction, 0)), shadow.length * scale, shadow.width * scale});
+  }
   for (SpriteLight light : other.lights) {
     light.position = position + rotation * light.position * scale;
     lights.push_back(light);

@@ -14,6 +14,8 @@ struct Structure {
   /// Only what stands solid on the ground: an aircraft that got under a ground collider would be lifted above it.
   MeshData solid;
   std::vector<SpriteLight> lights;
+  /// Where it darkens the pavement under it.
+  std::vector<Strip> shadows;
 
   /// A shape of the geometry kit in one flat colour.
   void Add(const MeshData& shape, Vec3 colour);
