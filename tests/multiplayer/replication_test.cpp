@@ -72,21 +72,44 @@ TEST_F(Replication, AProxyExistsWithinTenKilometresAndEveryTagGoesWithItsPlayer)
   EXPECT_FALSE(proxy);
 }
 
+TEST_F(Replication, EveryKindOfProxyTakesEngineFailureCrashAndRevive) {
+  const std::vector<std::string> kinds = {"cezna_cub", "boeing_747", "jet_talon", "heli_ranger", "space_shuttle"};
+  for (const std::string& kind : kinds)
+    others_->Add({.name = kind, .aircraft = kind, .position = here_ + kUp * 300.0f});
+  ASSERT_TRUE(Eventually([&] { return CountProxies() == std::ssize(kinds); }));
+  for (const std::string& kind : kinds) {
+    const KVAircraft& proxy = *FindPlayer(kind)->AIInstantiatedAircraft;
+    others_->Call(kind, "SpoilerStateChanged", {true});
+    others_->Call(kind, "EngineDamageStateChanged", {0, 0, true});
+    others_->Call(kind, "AirplaneStateChanged", {false});
+    EXPECT_TRUE(Eventually([&] { return proxy.destroyed; })) << kind;
+    others_->Call(kind, "AirplaneStateChanged", {true});
+    EXPECT_TRUE(Eventually([&] { return !proxy.destroyed; })) << kind;
+    EXPECT_NEAR(proxy.aircraftTransform->Position().y, here_.y + 300, 1) << kind;
+  }
+}
+
 TEST_F(Replication, WhatAPeerSendsIsCheckedBeforeItIsUsed) {
   const std::string markup = "<size=900>Eve";
   others_->Add({.name = "Path", .aircraft = "../air_grob", .position = here_});
-  others_->Add({.name = markup, .livery = 99, .flag = -5, .position = here_ + kUp * 30.0f, .title = std::string(200, 'x')});
+  others_->Add(
+      {.name = markup, .livery = 99, .flag = -5, .position = here_ + kUp * 30.0f, .title = std::string(200, 'x')});
   ASSERT_TRUE(Eventually([] { return CountProxies() == 1; }));
   const Player& eve = *FindPlayer(markup);
   EXPECT_FALSE(FindPlayer("Path"));
   EXPECT_EQ(eve.hudUserName->text->PlainText(), markup);
   EXPECT_EQ(eve.hudUserName->aircraftName.size(), 32u);
 
-  const std::pair<const char*, std::vector<CallArgument>> calls[] = {
-      {"EngineStateChanged", {0, 7}},       {"EngineStateChanged", {0, -1}},  {"EngineDamageStateChanged", {0, 1 << 30, true}},
-      {"LightStateChanged", {77, true}},    {"GearStateChanged", {-1, 0}},    {"FlapStateChanged", {-2'000'000'000}},
-      {"AirplaneStateChanged", {0}},        {"AirplaneStateChanged", {}},     {"OnDestroy", {}},
-      {"FlapStateChanged", {1}}};
+  const std::pair<const char*, std::vector<CallArgument>> calls[] = {{"EngineStateChanged", {0, 7}},
+                                                                     {"EngineStateChanged", {0, -1}},
+                                                                     {"EngineDamageStateChanged", {0, 1 << 30, true}},
+                                                                     {"LightStateChanged", {77, true}},
+                                                                     {"GearStateChanged", {-1, 0}},
+                                                                     {"FlapStateChanged", {-2'000'000'000}},
+                                                                     {"AirplaneStateChanged", {0}},
+                                                                     {"AirplaneStateChanged", {}},
+                                                                     {"OnDestroy", {}},
+                                                                     {"FlapStateChanged", {1}}};
   others_->Move(markup, Vec3(3e38f));
   for (const auto& [name, arguments] : calls) others_->Call(markup, name, arguments);
   ASSERT_TRUE(Eventually([&] { return eve.AIInstantiatedAircraft->instrumentsManager->GetFlapPosition() == 1; }));

@@ -4,17 +4,22 @@
 
 #include "common/child_process.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "support/test_support.h"
 
 namespace kv {
 namespace {
+
+/// The game asks for its name this long after signing in, at the latest.
+constexpr double kNamePollSeconds = 2.5;
 
 /// A whole game in a process of its own, under remote control.
 class DrivenGame {
  public:
   DrivenGame(const tool::ServerProcess& server, const std::string& name)
       : name_(name),
-        process_("kvtool", {"drive", "--realtime", "--server", server.Address(), "--name", name, "--profile", profile_.Path()},
+        process_("kvtool",
+                 {"drive", "--realtime", "--server", server.Address(), "--name", name, "--profile", profile_.Path()},
                  profile_ / "log.txt") {}
 
   void Send(const std::string& request) { process_.WriteLine(request); }
@@ -28,7 +33,9 @@ class DrivenGame {
     return Receive();
   }
   Data State() { return Ask(R"({"do":"state"})"); }
-  void Store(std::string_view key, const Data& value) { Ask(Data::Map({{"do", "pref"}, {"key", key}, {"value", value}}).Dump()); }
+  void Store(std::string_view key, const Data& value) {
+    Ask(Data::Map({{"do", "pref"}, {"key", key}, {"value", value}}).Dump());
+  }
   void Tap(std::string_view path) { Ask(Data::Map({{"do", "tap"}, {"path", path}}).Dump()); }
   void Press(std::string_view key) {
     for (const bool down : {true, false}) {
@@ -72,8 +79,9 @@ class Multiplayer : public testing::Test {
     game.Store("FIRST_TIME_FLAG_SET", 1);
     game.Ask(R"({"do":"until","what":"menu"})");
     game.Tap("Allow");
-    const auto signedIn = [&] { return game.Log().find("[PlayerStats]") != std::string::npos; };
+    const auto signedIn = [&] { return Contains(*ReadFile(state_ / "log.txt"), name + "\" signed in"); };
     EXPECT_TRUE(Eventually(signedIn));
+    Run(kNamePollSeconds);
     game.Store("FLAG_SELECTED", choice.flag);
     game.Store("MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED", choice.aircraft);
     game.Store("MENU_FREE_FLIGHT_LAST_LIVERY_OF_" + choice.aircraft, choice.livery);
@@ -138,8 +146,9 @@ TEST_F(Multiplayer, ThreeGamesSeeEachOtherFlyAndCrash) {
     EXPECT_TRUE(EventuallyAlike(bea, ann, key) && EventuallyAlike(cy, ann, key)) << key;
   }
 
-  // Ann's world has been shifted under her by now, and the others' has not.
-  ASSERT_GT(Distance(ann.State()["position"].AsVec3(), parked["position"].AsVec3()), 1000);
+  // Ann's world is shifted under her, and the others' is not.
+  ASSERT_TRUE(
+      Eventually([&] { return Distance(ann.State()["position"].AsVec3(), parked["position"].AsVec3()) > 1500; }));
   EXPECT_LT(PositionError(ann, bea), 1);
   EXPECT_LT(PositionError(bea, ann), ann.State()["speed"].AsFloat());
 

@@ -16,34 +16,37 @@ namespace {
 
 constexpr const char* kCity = "saintmartin";
 
-void WaitForProxies(Harness& game, int count) {
-  if (!game.RunUntil([count] { return CountProxies() == count; }, 30)) throw HarnessError("the others did not appear");
-}
-
 void TakeFormation(const Album& album) {
   Harness game({.realtime = true});
   EnterRoom(game);
-  // Held still, since a picture shows no speed.
   const Vec3 leader = GameManager::AircraftPosition() + Vec3(-900, 260, -500);
   const Quat heading = Euler(0, 60, 0);
-  Harness::Aircraft()->aircraftRigidBody->SetKinematic(true);
-  GameManager::WarpAircraft(leader);
-  Harness::Aircraft()->Owner()->SetRotation(heading);
+  // Posed: the leader is put back in its place every frame, with its speed on the instruments.
+  const auto pose = [&](double seconds) {
+    for (double time = 0; time < seconds; time += game.FrameSeconds()) {
+      GameManager::WarpAircraft(leader);
+      Harness::Aircraft()->Owner()->SetRotation(heading);
+      Harness::Aircraft()->aircraftRigidBody->SetVelocity(heading * kForward * 55.0f);
+      game.Frame();
+    }
+  };
+  game.controls.throttle = 0.8f;
+  pose(0.1);
 
   ScriptedPlayers others(*LocalRoomHost::FindOrStartServer(), kCity);
   std::vector<ScriptedPlayer> wing = {{"Amelia", "air_grob", 1, 37, {-12, 1, 17}},
-{"Kenji", "air_tucan", 0, 110, {14, 1, 22}},
-{"Zoë", "leerjet_45", 0, 75, {-55, 28, 240}},
-{"Ngozi", "arbus_320", 0, 160, {55, 50, 330}}};
+                                      {"Kenji", "air_tucan", 0, 116, {75, 18, 225}},
+                                      {"Zoë", "cezna_172", 0, 77, {-50, 28, 240}},
+                                      {"Ngozi", "ww2_stallion", 0, 165, {30, 30, 250}}};
   for (ScriptedPlayer& player : wing) {
     player.position = leader + heading * player.position;
     player.rotation = heading * Euler(-2, 0, 6);
     others.Add(player);
   }
-  WaitForProxies(game, static_cast<int>(wing.size()));
-  game.Run(1.5);
+  for (int tries = 0; tries < 200 && CountProxies() < std::ssize(wing); ++tries) pose(0.1);
+  pose(1.5);
   album.Add("multiplayer/formation", game.Shot());
-  game.Run(6);
+  pose(6);
   album.Add("multiplayer/formation_distances", game.Shot());
 }
 
@@ -70,10 +73,14 @@ void BenchRoom(BenchReport& report) {
   ScriptedPlayers others(*LocalRoomHost::FindOrStartServer(), kCity);
   for (int index = 0; index < kProxies; ++index) {
     const Vec3 place(index % 10 * 90 - 400, 150, index / 10 * 90);
-    others.Add({fmt::format("Pilot {}", index), kAircraft[index % kAircraft.size()], 0, index,
-                GameManager::AircraftPosition() + place, {0, 0, 40}});
+    others.Add({fmt::format("Pilot {}", index),
+                kAircraft[index % kAircraft.size()],
+                0,
+                index,
+                GameManager::AircraftPosition() + place,
+                {0, 0, 40}});
   }
-  WaitForProxies(game, kProxies);
+  if (!game.RunUntil([] { return CountProxies() == kProxies; }, 30)) throw HarnessError("the others did not appear");
 
   // Paced, so that each frame has its share of the streams to read.
   const double seconds = MedianOf(300, [&] {
