@@ -78,8 +78,8 @@ void HUDBindingLabel::OnEnable() {
   const auto title = [&](ActionSide side) {
     return Input::Actions().BindingTitle(action, side, pad ? ControlDevice::Pad : ControlDevice::Keyboard);
   };
-  const std::string first = title(ActionSide::Positive);
-  const std::string second = title(ActionSide::Negative);
+  const std::string first = title(ActionSide::Negative);
+  const std::string second = title(ActionSide::Positive);
   Get<Text>()->text = first + (first.empty() || second.empty() ? "" : "  /  ") + second;
 }
 

@@ -72,7 +72,10 @@ void GameManager::AddCameras() {
     cockpit.nearClipPlane = 0.1f;
     cameraManager->AddCamera(cockpit);
   }
-  cameraManager->AddCamera(PilotView("Clear", clearCameraLayerMask, seat));
+  // A seat looks down at its panel; this view looks along the nose, so that its display's horizon meets the real one.
+  KVCameraSettings clear = PilotView("Clear", clearCameraLayerMask, seat);
+  if (seat) clear.startRotation = Inverse(seat->Rotation()) * aircraft->Owner()->Rotation();
+  cameraManager->AddCamera(clear);
 
   for (const KVAircraftCamera* mount : mounts) {
     if (mount->isCockpit) continue;

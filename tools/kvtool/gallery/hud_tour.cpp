@@ -31,8 +31,10 @@ class Tour {
     OnTheGround();
     Drawers();
     Guidance();
+    Ending(true);
     Pause();
-    Endings();
+    Ending(false);
+    Crash();
   }
 
  private:
@@ -105,20 +107,22 @@ class Tour {
     ShowInFlight("failures", 3.6);
   }
 
-  void Endings() {
+  /// A mission's ending, without the mission.
+  void Ending(bool won) {
+    won ? Hud().onMissionCompleteSuccessfull() : Hud().onMissionFail();
+    ShowInFlight(won ? "banner_won" : "banner_failed", 1.4);
+    approach_.Arrive(game_, 4.5);
+    game_.Run(0.3);
+    if (won) Show("end_won");
+    Hud().screenEndMission->SetActive(false);
+    Hud().onResume();
+  }
+
+  void Crash() {
     Harness::Aircraft()->CrashAirplane(GameManager::WorldOffset(), true, false);
     Show("revive", 5.5);
     game_.Tap("Give Up");
     Show("end_crashed");
-    // A mission's endings, without the mission.
-    for (const bool won : {true, false}) {
-      Hud().screenEndMission->SetActive(false);
-      Hud().onResume();
-      won ? Hud().onMissionCompleteSuccessfull() : Hud().onMissionFail();
-      Show(won ? "banner_won" : "banner_failed", 1.4);
-      game_.Run(5);
-      if (won) Show("end_won");
-    }
   }
 
   Harness& game_;
