@@ -15,10 +15,10 @@ namespace {
 
 constexpr const char* kCloseVideo = "AdProvider/Ad/Card/Close";
 
-/// Takes off towards the open sea and lets go of everything in level flight.
-void Cruise(HudFlight& game, float height) {
+/// Takes off, and lets go of everything in level flight.
+void Cruise(HudFlight& game, const Course& course = {.track = 230, .height = 300}) {
   TestPilot pilot(game);
-  ASSERT_TRUE(pilot.TakeOff() && pilot.Establish({.track = 261, .height = height}) && pilot.Hold({.track = 261, .height = height}, 15));
+  ASSERT_TRUE(pilot.TakeOff() && pilot.Establish(course) && pilot.Hold(course, 15));
   game.controls = {};
   game.Frame();
 }
@@ -47,7 +47,7 @@ TEST(Hud, EachAutopilotHoldIsEngagedFromItsDrawerAndFlown) {
   game.Tap("Buttons/Pause");
   game.Tap("Steering/Stick");
   game.Tap("Resume");
-  Cruise(game, 700);
+  Cruise(game, {.track = 110, .height = 700, .speed = 120});
   const float height = game.State()["position"].AsVec3().y;
   const float heading = game.Number("heading");
   const float speed = game.Number("speed") * 3.6f;
@@ -56,12 +56,12 @@ TEST(Hud, EachAutopilotHoldIsEngagedFromItsDrawerAndFlown) {
   game.Hold("Altitude/More", 2);
   game.Hold("Heading/More", 0.3);
   game.Hold("Speed/Less", 0.7);
-  game.Hold("VerticalSpeed/More", 0.3);
+  game.Hold("VerticalSpeed/More", 3);
   const KVAutoPilot& autoPilot = *game.Aircraft()->autoPilot;
   EXPECT_NEAR(autoPilot.desiredHeight, height + 148, 8);
   EXPECT_NEAR(autoPilot.desiredHeading, heading + 20, 3);
   EXPECT_NEAR(autoPilot.desiredSpeed, speed - 45, 5);
-  EXPECT_NEAR(autoPilot.desiredVerticalSpeed, 5, 0.2f);
+  EXPECT_NEAR(autoPilot.desiredVerticalSpeed, 16, 0.5f);
   EXPECT_EQ(game.TextOf("Altitude/Hold/Value"), fmt::format("{:.0f}", autoPilot.desiredHeight * KVConversions::MetersToFeet));
 
   game.Slide("Levers/Trim", 1);
@@ -161,7 +161,7 @@ TEST(Hud, TheMapEveryCameraAndTheSimulationSpeed) {
 
 TEST(Hud, AReviveTakesTheWholeVideo) {
   HudFlight game({.spawn = "Runway 28"});
-  Cruise(game, 300);
+  Cruise(game);
   DiveUntilTheReviveIsOffered(game);
   WatchVideo(game, "Revive/Panel/Buttons/Watch", 6);
   EXPECT_TRUE(game.Aircraft()->destroyed);
@@ -178,7 +178,7 @@ TEST(Hud, TheEndScreensBonusIsStillThereAfterARestart) {
   options.game.online.profileFolder = profile.Path();
   RunAsNewProcess([&] {
     HudFlight game({.spawn = "Runway 28"}, options);
-    Cruise(game, 300);
+    Cruise(game);
     DiveUntilTheReviveIsOffered(game);
     const float flown = GameManager::instance->realFlightTime;
     const int minutes = static_cast<int>(flown / 60);

@@ -73,9 +73,9 @@ void GameManager::AddCameras() {
     cameraManager->AddCamera(cockpit);
   }
   // A seat looks down at its panel; this view looks along the nose, so that its display's horizon meets the real one.
-  KVCameraSettings clear = PilotView("Clear", clearCameraLayerMask, seat);
-  if (seat) clear.startRotation = Inverse(seat->Rotation()) * aircraft->Owner()->Rotation();
-  cameraManager->AddCamera(clear);
+  Object* levelSeat = seat ? Object::Create("Clear view", seat) : nullptr;
+  if (levelSeat) levelSeat->SetRotation(aircraft->Owner()->Rotation());
+  cameraManager->AddCamera(PilotView("Clear", clearCameraLayerMask, levelSeat));
 
   for (const KVAircraftCamera* mount : mounts) {
     if (mount->isCockpit) continue;

@@ -116,6 +116,7 @@ class Tour {
     if (won) Show("end_won");
     Hud().screenEndMission->SetActive(false);
     Hud().onResume();
+    approach_.Arrive(game_, 0.3);
   }
 
   void Crash() {
