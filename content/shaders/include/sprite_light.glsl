@@ -1,6 +1,6 @@
 // A point of light on a quad that faces the eye; BuildSpriteLightMesh packs the vertices.
 #pragma queue 3050
-#pragma blend Additive
+#pragma blend Premultiplied
 #pragma cull Off
 #pragma depthWrite Off
 #include "common.glsl"
@@ -44,6 +44,7 @@ void main() {
   float glow = max(1.0 - dot(vCorner, vCorner), 0.0);
   glow *= glow;
   float core = glow * glow;
-  fragColor = vec4((vColor.rgb * (0.5 * glow + 1.3 * core) + 0.45 * core * core) * vColor.a, 1.0);
+  // It also hides what lies behind its middle, so that red stays red over sunlit grass.
+  fragColor = vec4((vColor.rgb * (0.5 * glow + 1.3 * core) + 0.45 * core * core) * vColor.a, min(glow * vColor.a * 1.3, 1.0));
 }
 #endif

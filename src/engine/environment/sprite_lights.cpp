@@ -13,7 +13,7 @@ MeshData BuildSpriteLightMesh(std::span<const SpriteLight> lights) {
     const Vec2 packed(std::fmax(light.size / 2, kLeastRadius), 1 + std::fmax(light.phase, light.glideSlopeDegrees));
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
       mesh.positions.push_back(light.position);
-      mesh.normals.push_back(Normalized(light.direction));
+      mesh.normals.push_back(light.direction);
       mesh.uvs.push_back(corner * packed);
       mesh.colors.push_back(light.color.ToVec4());
     }

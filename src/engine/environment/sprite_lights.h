@@ -12,7 +12,7 @@ struct SpriteLight {
   Vec3 position{0};
   Color color = kWhite;
   float size = 1;  ///< m, across its glow
-  /// Where it shines; zero for all around.
+  /// Where it shines; zero for all around. Of unit length, except that the nth of a row of glide-slope lights has n.
   Vec3 direction{0};
   /// When in the strobes' period it flashes, 0..1.
   float phase = 0;

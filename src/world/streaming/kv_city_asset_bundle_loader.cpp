@@ -124,6 +124,7 @@ void KVCityAssetBundleLoader::OnAssetLoadedAsync(const Asset<Template>& source) 
   isLoadingItem_ = false;
   if (!item || !source) LogError("loadedPrefab == null");
   if (!item) return;
+  if (!source) LogWarning("The city has no usable item \"{}\"", item->Owner()->Name());
   // A failed item counts as done, or the flight would wait for it behind a black screen.
   source ? item->OnAssetLoaded(*source) : item->OnAssetFailed();
   if (item->itemType == Item::ItemType::Airport) --airportsToLoad_;

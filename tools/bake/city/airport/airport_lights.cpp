@@ -19,18 +19,21 @@ AirportLights::AirportLights(const AirportLayout& airport, const Landscape& land
     LightRunwayEnd(airport, runway);
     if (runway.strip.length > kLongRunway) LightApproach(airport, runway, land);
   }
-  for (const Strip& taxiway : airport.taxiways) LightEdges(airport, taxiway, taxiway.length > 1500 ? 110 : 55, kTaxiBlue, 0.8f);
+  for (const Strip& taxiway : airport.taxiways)
+    LightEdges(airport, taxiway, taxiway.length > 1500 ? 110 : 55, kTaxiBlue, 0.8f);
   for (const Vec2& corner : airport.helipad.Corners()) {
     omni.push_back({Raised(corner, airport.HelipadHeight() + 0.25f), kGreen, 0.9f});
   }
   if (airport.runways.empty()) strobe.push_back({LampAt(airport, airport.windSocks.front()) + kUp * 6.0f, kWhite, 3});
 }
 
-void AirportLights::LightEdges(const AirportLayout& airport, const Strip& strip, float spacing, Color colour, float size) {
+void AirportLights::LightEdges(const AirportLayout& airport, const Strip& strip, float spacing, Color colour,
+                               float size) {
   const int gaps = std::max(1, RoundToInt(strip.length / spacing));
   for (int index = 0; index <= gaps; ++index) {
     for (const float side : {-1.0f, 1.0f}) {
-      const Vec2 point = strip.At((static_cast<float>(index) / static_cast<float>(gaps) - 0.5f) * strip.length, side * (strip.width / 2 + 1.2f));
+      const Vec2 point = strip.At((static_cast<float>(index) / static_cast<float>(gaps) - 0.5f) * strip.length,
+                                  side * (strip.width / 2 + 1.2f));
       if (airport.DistanceTo(point) > 0) omni.push_back({LampAt(airport, point), colour, size});
     }
   }
@@ -43,18 +46,21 @@ void AirportLights::LightRunwayEnd(const AirportLayout& airport, const AirportLa
     directional.push_back({LampAt(airport, runway.At(-1, right)), kGreen, 1.3f, outwards});
     directional.push_back({LampAt(airport, runway.At(-1, right)), kRed, 1.3f, -outwards});
   }
-  for (const float side : {-1.0f, 1.0f}) strobe.push_back({LampAt(airport, runway.At(-3, side * (half + 9))), kWhite, 3, outwards});
+  for (const float side : {-1.0f, 1.0f})
+    strobe.push_back({LampAt(airport, runway.At(-3, side * (half + 9))), kWhite, 3, outwards});
   if (runway.glideSlope <= 0) return;
   // The unit nearest to the runway turns white last, so on the slope the inner two are red and the outer two white.
   constexpr float kOffsets[] = {0.5f, 0.17f, -0.17f, -0.5f};
   const float gap = Clamp(half * 0.4f, 5, 9);
   for (size_t unit = 0; unit < std::size(kOffsets); ++unit) {
     const Vec2 point = runway.At(runway.AimingDistance(), -half - gap * (1.6f + static_cast<float>(unit)));
-    papi.push_back({LampAt(airport, point) + kUp * 0.4f, kWhite, 2.4f, outwards, 0, runway.glideSlope + kOffsets[unit]});
+    papi.push_back({LampAt(airport, point) + kUp * 0.4f, kWhite, 2.4f, outwards * static_cast<float>(unit + 1), 0,
+                    runway.glideSlope + kOffsets[unit]});
   }
 }
 
-void AirportLights::LightApproach(const AirportLayout& airport, const AirportLayout::Runway& runway, const Landscape& land) {
+void AirportLights::LightApproach(const AirportLayout& airport, const AirportLayout::Runway& runway,
+                                  const Landscape& land) {
   constexpr int kBars = 14, kCrossbar = 10;
   const Vec3 outwards = Raised(-runway.strip.direction, 0);
   const float level = airport.Height(runway.At(0, 0));
@@ -66,11 +72,14 @@ void AirportLights::LightApproach(const AirportLayout& airport, const AirportLay
     for (float right = -half; right <= half; right += 2.5f) {
       directional.push_back({Raised(runway.At(along, right), height), kRunwayWhite, 1.2f, outwards});
     }
-    if (bar > 4) strobe.push_back({Raised(runway.At(along, 0), height + 0.5f), kWhite, 3.5f, outwards, 1 - static_cast<float>(bar) * 0.03f});
+    if (bar > 4)
+      strobe.push_back(
+          {Raised(runway.At(along, 0), height + 0.5f), kWhite, 3.5f, outwards, 1 - static_cast<float>(bar) * 0.03f});
   }
   for (float along = 30; along < runway.strip.length; along += 60) {
     const bool nearEnd = along > runway.strip.length - 300;
-    directional.push_back({airport.OnPavement(runway.At(along, 0.8f)) + kUp * 0.05f, nearEnd ? kRed : kRunwayWhite, 0.6f, outwards});
+    directional.push_back(
+        {airport.OnPavement(runway.At(along, 0.8f)) + kUp * 0.05f, nearEnd ? kRed : kRunwayWhite, 0.6f, outwards});
   }
 }
 
