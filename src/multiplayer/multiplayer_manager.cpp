@@ -62,4 +62,8 @@ void MultiplayerManager::OnDestroy() {
   if (network && network->Client().LeaveRoom()) LogInfo("Client state: {}", EnumName(network->Client().GetState()));
 }
 
+void HideInMultiplayer::OnStart() {
+  if (MultiplayerPlayButton::IsMultiplayerGame) Owner()->SetActive(false);
+}
+
 }  // namespace kv

@@ -31,4 +31,10 @@ class MultiplayerManager : public RoomBehaviour {
   void ReturnToMenu();
 };
 
+/// Hides its object in a multiplayer flight, such as a button that would reload the scene and so leave the room.
+class HideInMultiplayer : public Component {
+ public:
+  void OnStart() override;
+};
+
 }  // namespace kv

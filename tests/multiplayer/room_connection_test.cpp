@@ -45,7 +45,10 @@ TEST_F(RoomConnection, TheLoserOfARaceToCreateTheRoomJoinsIt) {
   EXPECT_EQ(RoomNetwork::Instance().Client().Room().players.size(), 2u);
   EXPECT_EQ(Preferences::GetString("GAME_MODE"), "MULTIPLAYER");
 
-  game_.Load("MenuScene");
+  for (const char* control : {"Buttons/Pause", "End Flight", "Quit"}) game_.Tap(control);
+  game_.Run(0.1);
+  EXPECT_FALSE(game_.FindWidget("Finished/Again"));
+  game_.Tap("Finished/Menu");
   game_.UntilMenu();
   game_.Tap("Ad/Card/Close");
   EXPECT_TRUE(rival.Hears("object gone"));

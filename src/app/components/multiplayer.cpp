@@ -7,7 +7,7 @@
 namespace kv {
 
 void RegisterMultiplayerComponents() {
-  RegisterComponents<MultiplayerPlayButton, MultiplayerManager, BotsManager>();
+  RegisterComponents<MultiplayerPlayButton, MultiplayerManager, HideInMultiplayer, BotsManager>();
   RegisterComponents<NetworkView, NetworkBehaviour, PlayerMutiplayerController>();
 }
 
