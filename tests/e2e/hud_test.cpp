@@ -24,10 +24,12 @@ void Cruise(HudFlight& game, const Course& course = {.track = 230, .height = 300
 }
 
 void DiveUntilTheReviveIsOffered(HudFlight& game) {
-  ASSERT_TRUE(game.RunUntil([&] {
-    game.controls.elevator = game.Number("pitch") > -20 ? 0.3f : 0;
-    return game.Aircraft()->destroyed;
-  }, 90));
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        game.controls.elevator = game.Number("pitch") > -20 ? 0.3f : 0;
+        return game.Aircraft()->destroyed;
+      },
+      90));
   game.controls = {};
   game.Run(4.8);
   EXPECT_FALSE(game.Shows("REVIVE NOW!"));
@@ -62,14 +64,16 @@ TEST(Hud, EachAutopilotHoldIsEngagedFromItsDrawerAndFlown) {
   EXPECT_NEAR(autoPilot.desiredHeading, heading + 20, 3);
   EXPECT_NEAR(autoPilot.desiredSpeed, speed - 45, 5);
   EXPECT_NEAR(autoPilot.desiredVerticalSpeed, 16, 0.5f);
-  EXPECT_EQ(game.TextOf("Altitude/Hold/Value"), fmt::format("{:.0f}", autoPilot.desiredHeight * KVConversions::MetersToFeet));
+  EXPECT_EQ(game.TextOf("Altitude/Hold/Value"),
+            fmt::format("{:.0f}", autoPilot.desiredHeight * KVConversions::MetersToFeet));
 
   game.Slide("Levers/Trim", 1);
   game.Run(120);
   EXPECT_NEAR(game.State()["position"].AsVec3().y, autoPilot.desiredHeight, 20);
   EXPECT_NEAR(game.Number("heading"), autoPilot.desiredHeading, 5);
   EXPECT_NEAR(game.Number("speed") * 3.6f, autoPilot.desiredSpeed, 10);
-  EXPECT_NEAR(game.FindWidget("Levers/Throttle")->value, game.Aircraft()->Channel(KVControllerSurface::THROTTLE), 0.01f);
+  EXPECT_NEAR(game.FindWidget("Levers/Throttle")->value, game.Aircraft()->Channel(KVControllerSurface::THROTTLE),
+              0.01f);
 }
 
 TEST(Hud, OverHighGroundTheAltitudeTargetIsTheHeightInTheWorld) {
@@ -109,7 +113,8 @@ TEST(Hud, EnginesFuelLightsAndFailuresAreSwitchedByTouch) {
     game.Tap("Resume");
     EXPECT_EQ(game.Aircraft()->damageManager->engineOnFire != KVEngineDamageManager::kNoEngine, burning);
     EXPECT_EQ(game.Shows("ENGINE FAILURE"), burning);
-    EXPECT_EQ(game.RunUntil([] { return Scene::Find<DamageViewerController>()->EngineFireImg->IsEnabled(); }, 1), burning);
+    EXPECT_EQ(game.RunUntil([] { return Scene::Find<DamageViewerController>()->EngineFireImg->IsEnabled(); }, 1),
+              burning);
   }
 }
 
@@ -242,7 +247,8 @@ TEST_P(HudLayout, EveryScreenFitsEveryShapeOfAResizedWindow) {
       game.Run(0.05);
       sawBanner |= KVTools::Ads()->bannerHeight > 0;
       // A tape's numbers pass behind its readout, the rose's turn, and the marker goes where the objective is.
-      EXPECT_THAT(LayoutFaults({"/Window/Scale/", "/Rose/", "/Ladder/", "/Objective/", "Mission End Banner"}), testing::IsEmpty())
+      EXPECT_THAT(LayoutFaults({"/Window/Scale/", "/Rose/", "/Ladder/", "/Objective/", "Mission End Banner"}),
+                  testing::IsEmpty())
           << screen << " at " << shape.name;
     }
     kScreenShapes[0].Apply();
@@ -252,7 +258,8 @@ TEST_P(HudLayout, EveryScreenFitsEveryShapeOfAResizedWindow) {
   EXPECT_EQ(game.Errors(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hud, HudLayout, testing::Bool(), [](const auto& banner) { return banner.param ? "WithBanner" : "WithoutBanner"; });
+INSTANTIATE_TEST_SUITE_P(Hud, HudLayout, testing::Bool(),
+                         [](const auto& banner) { return banner.param ? "WithBanner" : "WithoutBanner"; });
 
 }  // namespace
 }  // namespace kv::tool

@@ -22,24 +22,23 @@ void Put(Harness& game, Vec3 position, Vec3 angles, Vec3 velocity = {}, double s
 }
 
 TEST(HudTexts, ChangeFormAtTheirLimits) {
-  const std::pair<std::string, std::string_view> cases[] = {
-      {FlightClock(59), "59 MIN"},
-      {FlightClock(65), "01:05"},
-      {FlightClock(750), "12:30"},
-      {MCManager::FormatTime(59.9f), "00:59"},
-      {MCManager::FormatTime(3600), "60:00"},
-      {LandingHelper::FormatDistance(999.9f, false), "999 m"},
-      {LandingHelper::FormatDistance(1000, false), "1.0 km"},
-      {LandingHelper::FormatDistance(1000, true), "0.6 mi"},
-      {LandingHelper::FormatDistance(101, true), "331 ft"},
-      {LandingHelper::FormatETA(6000, 100), "1:00"},
-      {LandingHelper::FormatETA(5939, 1), "98:59"},
-      {LandingHelper::FormatETA(5940, 1), "---"},
-      {LandingHelper::FormatETA(0, 0), "---"},
-      {std::string(TopBarMenu::PilotLevel(35999)), "Rookie"},
-      {std::string(TopBarMenu::PilotLevel(36000)), "Student"},
-      {std::string(TopBarMenu::PilotLevel(179999)), "Commercial"},
-      {std::string(TopBarMenu::PilotLevel(180000)), "ACE"}};
+  const std::pair<std::string, std::string_view> cases[] = {{FlightClock(59), "59 MIN"},
+                                                            {FlightClock(65), "01:05"},
+                                                            {FlightClock(750), "12:30"},
+                                                            {MCManager::FormatTime(59.9f), "00:59"},
+                                                            {MCManager::FormatTime(3600), "60:00"},
+                                                            {LandingHelper::FormatDistance(999.9f, false), "999 m"},
+                                                            {LandingHelper::FormatDistance(1000, false), "1.0 km"},
+                                                            {LandingHelper::FormatDistance(1000, true), "0.6 mi"},
+                                                            {LandingHelper::FormatDistance(101, true), "331 ft"},
+                                                            {LandingHelper::FormatETA(6000, 100), "1:00"},
+                                                            {LandingHelper::FormatETA(5939, 1), "98:59"},
+                                                            {LandingHelper::FormatETA(5940, 1), "---"},
+                                                            {LandingHelper::FormatETA(0, 0), "---"},
+                                                            {std::string(TopBarMenu::PilotLevel(35999)), "Rookie"},
+                                                            {std::string(TopBarMenu::PilotLevel(36000)), "Student"},
+                                                            {std::string(TopBarMenu::PilotLevel(179999)), "Commercial"},
+                                                            {std::string(TopBarMenu::PilotLevel(180000)), "ACE"}};
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 

@@ -75,33 +75,37 @@ void HUDBankIndicator::updateBank() const {
   bankSquare->anchoredPosition.x = DeltaAngle(0, roll) / 2;
 }
 
+void INDICATOR_SimpleCompass::Describe(Fields& fields) {
+  KV_REQUIRED(simpleCompass0, simpleCompass1, simpleCompass2);
+  KV_REQUIRED(simpleCompass0_middle, simpleCompass1_middle, simpleCompass2_middle);
+}
+
 void INDICATOR_SimpleCompass::aircraftOnScene(KVAircraft* boundAircraft) {
-  step = (std::abs(simpleCompass[0]->anchoredPosition.x) + std::abs(simpleCompass[2]->anchoredPosition.x)) / 2;
-  for (size_t index = 0; index < Texts.size(); ++index) {
-    Texts[index] = simpleCompass[index]->Owner()->GetInChildren<Text>(Search::All);
-  }
+  step = (std::abs(simpleCompass0->anchoredPosition.x) + std::abs(simpleCompass2->anchoredPosition.x)) / 2;
+  const auto labelOf = [](const RectTransform* mark) { return mark->Owner()->GetInChildren<Text>(Search::All); };
+  Texts0 = labelOf(simpleCompass0);
+  Texts1 = labelOf(simpleCompass1);
+  Texts2 = labelOf(simpleCompass2);
   Bind(boundAircraft, 0.2f, [this] { changeText(); });
 }
 
 void INDICATOR_SimpleCompass::OnUpdate() {
   if (!aircraft) return;
-  const float shift = step * Repeat(aircraft->Owner()->Angles().y / 10, 1);
-  const auto place = [this](RectTransform& mark, float x) {
-    mark.anchoredPosition.x = x;
-    mark.Owner()->SetActive(std::abs(x) <= step);
-  };
-  for (size_t index = 0; index < simpleCompass.size(); ++index) {
-    const float x = (static_cast<float>(index) - 1) * step - shift;
-    place(*simpleCompass[index], x);
-    place(*simpleCompass_middle[index], x + step / 2);
+  float x = -step - step * Repeat(aircraft->Owner()->Angles().y / 10, 1);
+  for (RectTransform* mark : {simpleCompass0, simpleCompass0_middle, simpleCompass1, simpleCompass1_middle,
+                              simpleCompass2, simpleCompass2_middle}) {
+    mark->anchoredPosition.x = x;
+    mark->Owner()->SetActive(std::abs(x) <= step);
+    x += step / 2;
   }
 }
 
 void INDICATOR_SimpleCompass::changeText() const {
   constexpr int kNorth = 36;
   const int tens = static_cast<int>(aircraft->Owner()->Angles().y / 10);
-  const std::array<int, 3> labels{tens == 0 ? kNorth - 1 : tens - 1, tens == 0 ? kNorth : tens, tens + 1};
-  for (size_t index = 0; index < Texts.size(); ++index) Texts[index]->Format("{}", labels[index]);
+  Texts0->Format("{}", tens == 0 ? kNorth - 1 : tens - 1);
+  Texts1->Format("{}", tens == 0 ? kNorth : tens);
+  Texts2->Format("{}", tens + 1);
 }
 
 void IndicatorHorizonte::OnUpdate() {

@@ -81,16 +81,17 @@ class HUDBankIndicator : public DisplayInstrument {
 class INDICATOR_SimpleCompass : public DisplayInstrument {
  public:
   /// Three marks with a label below each, and the three marks half-way after them.
-  std::array<Ref<RectTransform>, 3> simpleCompass, simpleCompass_middle;
+  Ref<RectTransform> simpleCompass0, simpleCompass1, simpleCompass2;
+  Ref<RectTransform> simpleCompass0_middle, simpleCompass1_middle, simpleCompass2_middle;
 
   void aircraftOnScene(KVAircraft* boundAircraft) override;
-  void Describe(Fields& fields) override { KV_REQUIRED(simpleCompass, simpleCompass_middle); }
+  void Describe(Fields& fields) override;
   void OnUpdate() override;
 
  private:
   void changeText() const;
 
-  std::array<Ref<Text>, 3> Texts;
+  Ref<Text> Texts0, Texts1, Texts2;
   float step = 0;
 };
 

@@ -20,7 +20,9 @@ TEST_F(Label, TagsAreTakenOutAndAnythingElseStays) {
                                        {"<b><size=150%>a</size></b> <icon=flight>b</b></color>", "a b"},
                                        {"1 < 2 > 0 <blink> <#zz> <size=0> <b", "1 < 2 > 0 <blink> <#zz> <size=0> <b"},
                                        {"Ação Жуков", "Ação Жуков"},
-                                       {"a\xFF" "b\xE2\x82", "a\uFFFDb\uFFFD"}}) {
+                                       {"a\xFF"
+                                        "b\xE2\x82",
+                                        "a\uFFFDb\uFFFD"}}) {
     label.text = written;
     EXPECT_EQ(label.PlainText(), shown);
   }

@@ -11,7 +11,8 @@ class Touching : public UiStage {
   }
   void Drag(Vec2 from, Vec2 to, int frames = 10) {
     Finger(Phase::Down, from);
-    for (int frame = 1; frame <= frames; ++frame) Finger(Phase::Move, Lerp(from, to, static_cast<float>(frame) / frames));
+    for (int frame = 1; frame <= frames; ++frame)
+      Finger(Phase::Move, Lerp(from, to, static_cast<float>(frame) / frames));
     Finger(Phase::Up, to);
   }
 
@@ -21,13 +22,16 @@ class Touching : public UiStage {
 
 TEST_F(Touching, AButtonRespondsExactlyWhenTheListingSaysSo) {
   const std::string button = R"({"include": "fragments/ui/button", "with": {"text": "GO"}})";
-  const auto within = [&](const std::string& components) { return R"({"components": {)" + components + R"(}, "children": [)" + button + "]}"; };
+  const auto within = [&](const std::string& components) {
+    return R"({"components": {)" + components + R"(}, "children": [)" + button + "]}";
+  };
   const std::pair<std::string, bool> cases[] = {
       {button, true},
       {button + R"(, {"include": "fragments/ui/label", "with": {"text": "over it"}})", true},
       {button + R"(, {"include": "fragments/ui/veil"})", false},
       {button + R"(, {"include": "fragments/ui/veil", "components": {"CanvasGroup": {"blocksTouches": false}}})", true},
-      {R"({"components": {"Canvas": {"sortOrder": 1}}, "children": [{"include": "fragments/ui/veil"}]},)" + button, false},
+      {R"({"components": {"Canvas": {"sortOrder": 1}}, "children": [{"include": "fragments/ui/veil"}]},)" + button,
+       false},
       {R"({"include": "fragments/ui/button", "components": {"Button": {"interactable": false}}})", false},
       {within(R"("CanvasGroup": {"interactable": false})"), false}};
   for (const auto& [content, reachable] : cases) {
@@ -75,7 +79,8 @@ TEST_F(Touching, APressAlwaysEndsButOnlyClicksWhereItBegan) {
 }
 
 TEST_F(Touching, TwoFingersHoldTwoSliders) {
-  Show(R"({"include": "fragments/ui/slider", "name": "A", "with": {"place": ["Left", 0, 0, 428, 48], "min": 1, "max": 5, "whole": true}},
+  Show(
+      R"({"include": "fragments/ui/slider", "name": "A", "with": {"place": ["Left", 0, 0, 428, 48], "min": 1, "max": 5, "whole": true}},
           {"name": "B", "components": {"RectTransform": {"place": ["Right", 0, 0, 60, 200]}, "Slider": {"direction": "TopToBottom"}}})");
   Slider& a = The<Slider>("A");
   Slider& b = The<Slider>("B");
@@ -117,7 +122,8 @@ TEST_F(Touching, AListTakesADragFromItsButtonsAndSpringsBackFromItsEnds) {
 }
 
 TEST_F(Touching, ASnapListStartsOnItsPageAndRestsOnTheNearest) {
-  Show(R"({"include": "fragments/ui/list", "components": {"ScrollList": null, "SnapList": {"content": "Content", "startingPage": 2}},
+  Show(
+      R"({"include": "fragments/ui/list", "components": {"ScrollList": null, "SnapList": {"content": "Content", "startingPage": 2}},
            "with": {"place": ["Center", 0, 0, 300, 300], "spacing": 0, "items": [
             {"include": "fragments/ui/box", "name": "${index}", "each": [{}, {}, {}, {}, {}], "with": {"place": ["Top", 0, 0, 0, 100]}}]}})");
   EXPECT_EQ(BoundsOf("2").Center(), kMiddle);

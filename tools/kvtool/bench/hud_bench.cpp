@@ -23,7 +23,8 @@ void HudCost(BenchReport& report) {
     Graphics::Finish();
   };
   game.Shot();
-  report.AtMost("hud_fills", MedianOf(15, [&] { return SecondsOf(drawInterface) / Graphics::MeasureFill(); }), "fills", 0.6);
+  report.AtMost("hud_fills", MedianOf(15, [&] { return SecondsOf(drawInterface) / Graphics::MeasureFill(); }), "fills",
+                0.6);
 
   BOEINGAltSpeed::Show();
   game.Run(1);
