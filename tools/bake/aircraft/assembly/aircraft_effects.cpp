@@ -96,8 +96,12 @@ void AddEffects(const AircraftDescription& aircraft, TemplateNode& root) {
     }
   }
   index = 0;
-  for (TemplateNode* node : root.WithComponent("KVEngine"))
-    AddEngineEffects(aircraft.engines[index++], parent, node->Component("KVEngine"));
+  for (TemplateNode* node : root.WithComponent("KVEngine")) {
+    // The engine moves its flame's object onto itself, so the flame must be made there to begin with.
+    TemplateNode& mount = root.Child("effects/" + node->Name());
+    mount.position = aircraft.engines[index].position;
+    AddEngineEffects(aircraft.engines[index++], mount, node->Component("KVEngine"));
+  }
   if (const WingDescription* wing = aircraft.FindWing(WingRole::Wing)) AddWingEffects(*wing, scale, parent, root);
   for (TemplateNode* node : root.WithComponent("KVFuelManager"))
     node->Component("KVFuelManager")["fuelDump"] = EffectRecord("fuel_dump", parent, true, scale);

@@ -39,7 +39,8 @@ void AddPart(const AircraftDescription& aircraft, const AircraftModel& model, co
     const bool isSolid = part.path.starts_with(kAirframe) || part.path == kDistant;
     node.Component("MeshRenderer") = Data::Map({{"mesh", MeshName(aircraft, part)}, {"castShadows", isSolid}});
     // An engine fades only blades that have a material when it starts, which may be before the livery is loaded.
-    if (part.path.starts_with(kPropellers)) node.Component("MeshRenderer")["material"]["shader"] = "KVAircraft-AIRCRAFT-PROPELLER";
+    if (part.path.starts_with(kPropellers))
+      node.Component("MeshRenderer")["material"]["shader"] = "KVAircraft-AIRCRAFT-PROPELLER";
   }
   Data& animator = root.Child(IsInCockpit(part) ? kCockpitRoot : kExteriorRoot).Component("Animator");
   for (const Motion& motion : part.motions) animator["tracks"].Push(TrackOf(part, motion));
@@ -62,6 +63,7 @@ void ConnectSurfaces(const AircraftModel& model, TemplateNode& root) {
       Data& surface = node->Component("KVControlSurface");
       if (surface["AxisName"].AsText() != channel || node->Name() == "foreplane") continue;
       surface["visualModels"] = PartsWith(model, role);
+      if (role == Role::Elevator) surface["visualTrimModels"] = PartsWith(model, Role::TrimTab);
       break;
     }
   }
@@ -158,18 +160,19 @@ void AddCameras(const AircraftDescription& aircraft, TemplateNode& root) {
   constexpr float kLookDown = 8;  // Degrees; brings the panel into view.
   mount("Cockpit", aircraft.cockpit.eye, Euler(kLookDown, 0, 0), 60);
   const float length = aircraft.Length();
-  const Bounds reach{{0, 0, aircraft.fuselage.sections.front().z - length},
-                     {0, 0, aircraft.fuselage.sections.front().z}};
+  const float nose = aircraft.fuselage.sections.front().z, tail = nose - length;
   if (const WingDescription* wing = aircraft.FindWing(WingRole::Wing)) {
     const WingRib rib = wing->RibAt(0.8f);
-    const Vec3 place = rib.leadingEdge * Vec3(-1, 1, 1) + Vec3(0, 0.9f + length * 0.025f, -rib.chord - length * 0.16f);
-    mount("Wing", place, LookRotation(Vec3(0, 0, reach.max.z * 0.3f) - place), 65);
+    const Vec3 place(-std::max(rib.leadingEdge.x, length * 0.4f), rib.leadingEdge.y + 0.9f + length * 0.025f,
+                     rib.leadingEdge.z - rib.chord - length * 0.16f);
+    mount("Wing", place, LookRotation(Vec3(0, 0, nose * 0.3f) - place), 65);
   }
   if (const WingDescription* fin = aircraft.FindWing(WingRole::Fin)) {
-    mount("Tail", {0, fin->ribs.back().leadingEdge.y + 0.9f, reach.min.z - 0.6f}, Euler(14, 0, 0), 65);
+    mount("Tail", {0, fin->ribs.back().leadingEdge.y + 0.9f, tail - 0.6f}, Euler(14, 0, 0), 65);
   }
-  const Vec3 low(-aircraft.gear.back().axle.x - 0.9f, 0.45f - aircraft.GroundHeight() * 0.85f, reach.min.z * 0.55f);
-  mount("Gear", low, Euler(0, 9, 0), 65);
+  const Vec3 low(-aircraft.gear.back().axle.x - 0.9f, 0.45f - aircraft.GroundHeight() * 0.9f, tail * 0.6f);
+  const Quat fromGround = Euler(-aircraft.GroundPitch(), 0, 0);
+  mount("Gear", fromGround * low, fromGround * Euler(0, 9, 0), 65);
 }
 
 void AddCockpit(const AircraftDescription& aircraft, TemplateNode& root) {

@@ -18,8 +18,36 @@ void BuildStruts(const AircraftDescription& aircraft, AircraftModel& model) {
   }
 }
 
+/// Aerials on the spine and the keel, and the navigation lights' lenses.
+void BuildFittings(const AircraftDescription& aircraft, AircraftModel& model) {
+  const BodyShape fuselage(aircraft.fuselage);
+  const float size = 0.17f + aircraft.Length() * 0.005f;
+  const bool isAirliner = aircraft.cockpit.style == CockpitStyle::Airliner;
+  const auto aerial = [&](float along, float up) {
+    const BodySection section = fuselage.SectionAt(Lerp(fuselage.Front(), fuselage.Back(), along));
+    const auto blade = [&](float rise, float back, float chord) {
+      const Vec3 front(0, (up > 0 ? section.top : section.bottom) + up * rise * size, section.z - back * size);
+      const Vec3 tail = front - kForward * chord * size, side = kRight * up * chord * size * 0.07f;
+      return Ring{tail, Lerp(front, tail, 0.4f) - side, front, Lerp(front, tail, 0.4f) + side, tail};
+    };
+    model.AddFixed(PaintAtlas::Painted(Loft({blade(-0.1f, 0, 0.7f), blade(1, 0.65f, 0.3f)}), Paint::Body));
+  };
+  if (!aircraft.cockpit.open) {
+    aerial(isAirliner ? 0.22f : 0.66f, 1);
+    aerial(0.62f, -1);
+    if (isAirliner) aerial(0.58f, 1);
+  }
+  const WingDescription* wing = aircraft.FindWing(WingRole::Wing);
+  if (wing == nullptr || aircraft.cockpit.open) return;
+  const WingRib& tip = wing->ribs.back();
+  const MeshData lens = Ellipsoid(tip.leadingEdge + Vec3(0.05f, 0, -0.16f) * std::min(tip.chord, 2.0f),
+                                  Vec3(0.2f, 0.13f, 0.4f) * size, 6);
+  model.AddFixed(PaintAtlas::Painted(Tinted(lens, {0.1f, 0.8f, 0.3f, 1}), Paint::White));
+  model.AddFixed(PaintAtlas::Painted(Tinted(Mirrored(lens), {0.9f, 0.1f, 0.1f, 1}), Paint::White));
+}
+
 void ShadeAndResolve(AircraftModel& model) {
-  constexpr float kShadeStrength = 0.42f;
+  constexpr float kShadeStrength = 0.34f;
   const Occlusion occlusion(model.Exterior());
   model.atlas.Pack();
   for (ModelPart& part : model.parts) {
@@ -60,6 +88,7 @@ AircraftModel BuildAircraftModel(const AircraftDescription& aircraft) {
   for (const BodyDescription& body : aircraft.bodies) BuildBody(body, model);
   BuildWings(aircraft, model);
   BuildStruts(aircraft, model);
+  BuildFittings(aircraft, model);
   BuildEngines(aircraft, model);
   BuildPropellersAndRotors(aircraft, model);
   BuildGear(aircraft, model);

@@ -30,6 +30,7 @@ enum class Role {
   Aileron,
   Elevator,
   Rudder,
+  TrimTab,
   Spoiler,
   Wheel,
   Steering,

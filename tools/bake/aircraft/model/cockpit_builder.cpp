@@ -141,7 +141,7 @@ class CockpitBuilder {
     Append(horn, Ellipsoid({0.122f, 0.1f, 0}, Vec3(0.018f), 8));
     MeshData yoke = Upholstered(WithMirrorImage(horn), Upholstery::Grip);
     Append(yoke, Upholstered(Ellipsoid({0, 0.004f, 0}, {0.045f, 0.032f, 0.025f}, 10), Upholstery::Frame));
-    Append(yoke, Upholstered(Cylinder(Vec3(0), {0, 0, 0.3f}, 0.013f, 0.013f), Upholstery::Steel));
+    Append(yoke, Upholstered(Cylinder(Vec3(0), {0, 0, 0.3f}, 0.013f, 0.013f), Upholstery::Frame));
     for (float side : {-1.0f, 1.0f}) {
       AddMovingPart(side < 0 ? "yoke_left" : "yoke_right", {side * layout_.seatOffset, eye_.y - 0.405f, eye_.z + 0.52f},
                     yoke,
@@ -164,8 +164,8 @@ class CockpitBuilder {
     const auto has = [&](SurfaceKind kind) {
       return std::ranges::any_of(aircraft_.wings, [&](const WingDescription& wing) { return wing.Has(kind); });
     };
-    if (has(SurfaceKind::Spoiler)) lever("lever_spoiler", Upholstery::Wall, 0.018f, {15, -30});
-    lever("lever_throttle", Upholstery::Grip, 0.05f, {-30, 22});
+    if (has(SurfaceKind::Spoiler)) lever("lever_spoiler", Upholstery::Grip, 0.018f, {15, -30});
+    lever("lever_throttle", Upholstery::Wall, 0.05f, {-30, 22});
     if (aircraft_.engines.front().reverser) lever("lever_reverse", Upholstery::Red, 0.018f, {15, -30});
     if (has(SurfaceKind::Flap)) lever("lever_flaps", Upholstery::Blue, 0.022f, {15, -30});
     if (aircraft_.gear.back().retraction != Retraction::Fixed)

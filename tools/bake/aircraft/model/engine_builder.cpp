@@ -98,7 +98,7 @@ void BuildCowling(const EngineDescription& engine, AircraftModel& model) {
 }  // namespace
 
 void BuildEngines(const AircraftDescription& aircraft, AircraftModel& model) {
-  const int sides = aircraft.engines.size() > 2 ? 16 : 24;
+  const int sides = aircraft.engines.size() > 4 ? 14 : aircraft.engines.size() > 2 ? 18 : 24;
   int nacelleChart = -1;
   for (size_t i = 0; i < aircraft.engines.size(); ++i) {
     const EngineDescription& engine = aircraft.engines[i];

@@ -274,6 +274,7 @@ void BuildFuselage(const AircraftDescription& aircraft, AircraftModel& model) {
   model.Part(kAirframe);
   model.Part(kGlass).finish = Finish::Glass;
   model.AddDistant(CoarseLoft(hull.skin, kHullSides + 1, 10, 8));
+  model.AddDistant(EndCaps(aircraft.fuselage, fuselage, 8));
 
   Cabin& cabin = model.cabin;
   cabin.front = CockpitLayout(cockpit).z + 0.5f;

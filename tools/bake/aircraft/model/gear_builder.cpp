@@ -151,7 +151,7 @@ class LegBuilder {
       const Vec3 centre = leg_.axle + kForward * (reach - static_cast<float>(axle) * radius * 2.3f);
       MeshData wheels = Wheel(centre + kRight * track, radius, width, wheelSides_);
       if (track > 0) Append(wheels, Wheel(centre - kRight * track, radius, width, wheelSides_));
-      if (track > 0)
+      if (track > 0 && leg_.axles <= 3)
         Append(wheels,
                PaintAtlas::Painted(Tube({centre - kRight * track, centre + kRight * track}, Vec2(thickness_ * 0.6f), 4),
                                    Paint::Dark));

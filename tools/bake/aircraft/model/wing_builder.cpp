@@ -13,8 +13,13 @@ constexpr float kSpoilerChord = 0.13f;
 /// Builds one wing, tailplane or fin, and its twin on the left.
 class WingBuilder {
  public:
-  WingBuilder(const WingDescription& wing, std::string name, AircraftModel& model)
-      : wing_(wing), shape_(wing), name_(std::move(name)), model_(model), steps_(wing.role == WingRole::Wing ? 8 : 6) {}
+  WingBuilder(const WingDescription& wing, std::string name, bool isFabric, AircraftModel& model)
+      : wing_(wing),
+        shape_(wing),
+        name_(std::move(name)),
+        isFabric_(isFabric),
+        model_(model),
+        steps_(wing.role == WingRole::Wing ? 8 : 6) {}
 
   void Build() {
     AddChart();
@@ -66,8 +71,8 @@ class WingBuilder {
     };
     for (float side : {1.0f, -1.0f}) {
       lengthwise(0, length, side * 0.14f);
-      const float bays = wing_.role == WingRole::Wing ? 6 : 3;
-      for (float bay = 1; bay < bays; ++bay) across(length * bay / bays, 0, side * 0.58f);
+      const float bays = isFabric_ ? std::round(length / 0.27f) : wing_.role == WingRole::Wing ? 6 : 3;
+      for (float bay = 1; bay < bays; ++bay) across(length * bay / bays, 0, side * (isFabric_ ? 1 : 0.58f));
       across(length, 0, side);
       for (const SurfaceDescription& surface : wing_.surfaces) {
         if (surface.chord >= 1 || (surface.kind == SurfaceKind::Spoiler && side < 0)) continue;
@@ -184,12 +189,26 @@ class WingBuilder {
         part->motions = {{.parameter = "flaps", .degrees = {0, -32}, .toOffset = Vec3(0, -0.22f, -1) * slide}};
       }
       part->mesh = side > 0 ? mesh : Mirrored(mesh);
+      if (kind == SurfaceKind::Elevator && surface.chord < 1 && side > 0) AddTrimTab(surface, *part);
     }
+  }
+
+  void AddTrimTab(const SurfaceDescription& surface, const ModelPart& elevator) {
+    const float from = Lerp(surface.from, surface.to, 0.1f), to = Lerp(surface.from, surface.to, 0.45f);
+    const Vec3 root = shape_.ChordPoint(from, 1), tip = shape_.ChordPoint(to, 1),
+               back = -kForward * shape_.ChordAt(to) * 0.055f;
+    ModelPart& tab = model_.Part(elevator.path + "/trim_tab");
+    AddQuad(tab.mesh, root, tip, tip + back, root + back);
+    tab.mesh = PaintAtlas::Painted(DoubleSided(tab.mesh), wing_.paint, 0.95f);
+    tab.pivot = root;
+    tab.rotation = FromToRotation(kRight, tip - root);
+    tab.role = Role::TrimTab;
   }
 
   const WingDescription& wing_;
   WingShape shape_;
   std::string name_;
+  bool isFabric_;
   AircraftModel& model_;
   int steps_;
   int chart_ = 0;
@@ -221,7 +240,7 @@ BodyDescription RootFairing(const WingDescription& wing, const BodyShape& fusela
 void BuildWings(const AircraftDescription& aircraft, AircraftModel& model) {
   for (size_t i = 0; i < aircraft.wings.size(); ++i) {
     const WingDescription& wing = aircraft.wings[i];
-    WingBuilder(wing, "wing" + std::to_string(i), model).Build();
+    WingBuilder(wing, "wing" + std::to_string(i), aircraft.cockpit.open, model).Build();
     if (wing.fairing) BuildBody(RootFairing(wing, BodyShape(aircraft.fuselage)), model);
   }
 }

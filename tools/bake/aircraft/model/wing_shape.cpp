@@ -24,7 +24,8 @@ WingShape::WingShape(const WingDescription& wing) : ribs_(wing.ribs), camber_(wi
   const float reach = std::min(tip.chord * 0.12f, 0.25f);
   ribs_.push_back({tip.leadingEdge + outwards * reach * 0.65f - Vec3(0, 0, tip.chord * 0.11f), tip.chord * 0.86f,
                    tip.thickness * 0.8f});
-  ribs_.push_back({tip.leadingEdge + outwards * reach - Vec3(0, 0, tip.chord * 0.34f), tip.chord * 0.56f, 0});
+  ribs_.push_back(
+      {tip.leadingEdge + outwards * reach - Vec3(0, 0, tip.chord * 0.34f), tip.chord * 0.56f, tip.thickness * 0.02f});
 
   for (size_t i = 0; i < ribs_.size(); ++i) {
     const size_t before = i == 0 ? 0 : i - 1, after = std::min(i, ribs_.size() - 2);
@@ -66,7 +67,9 @@ MeshVertex WingShape::VertexAt(float along, float around) const {
   constexpr float kStep = 0.004f;
   const Vec3 forwards = PointAt(along, around - kStep) - PointAt(along, around + kStep);
   const Vec3 outwards = PointAt(along + kStep, around) - PointAt(along - kStep, around);
-  return {PointAt(along, around), glm::normalize(glm::cross(forwards, outwards)), {around * ChordAt(along), along}};
+  return {PointAt(along, around),
+          glm::normalize(glm::cross(glm::normalize(forwards), glm::normalize(outwards))),
+          {around * ChordAt(along), along}};
 }
 
 std::vector<float> WingShape::Stations(float from, float to) const {

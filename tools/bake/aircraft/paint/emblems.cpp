@@ -47,8 +47,9 @@ void DrawEmblem(PaintCanvas& canvas, Emblem emblem, Vec2 centre, float radius, C
       canvas.Disc(centre, radius * 0.55f, first);
       break;
     case Emblem::Star:
-      canvas.Arc(centre, radius * 0.72f, 0, 360, radius * 0.09f, second);
-      pen.Star(4, 1.2f, 0.26f, first);
+      pen.Blade({0.1f, -0.3f}, {-1.6f, -0.95f}, -0.16f, -0.04f, second);
+      pen.Blade({0, 0.2f}, {-1.7f, -0.3f}, -0.16f, -0.05f, second);
+      pen.Star(7, 0.85f, 0.38f, first);
       break;
     case Emblem::Bird:
       pen.Blade({0.35f, -0.05f}, {-1.15f, 1.15f}, -0.24f, -0.06f, first);

@@ -161,23 +161,29 @@ class SidePainter {
 
   void DrawAirlineLettering() {
     const bool windowless = livery_.cargo || aircraft_.cabinWindows.empty();
-    const WindowRow row = aircraft_.cabinWindows.empty() ? WindowRow{0, At(0.76f, 0).x, At(0, 0.12f).y} : aircraft_.cabinWindows.front();
+    const WindowRow row =
+        aircraft_.cabinWindows.empty() ? WindowRow{0, At(0.76f, 0).x, At(0, 0.12f).y} : aircraft_.cabinWindows.front();
     // Ahead of a high wing, and further back where the flight deck takes up much of the length.
-    const float along = aircraft_.cabinWindows.empty() ? 0.235f : length_ < 20 ? 0.45f : 0.29f, half = At(along, 1).y - At(along, 0).y;
+    const float along = aircraft_.cabinWindows.empty() ? 0.235f
+                        : length_ < 20                 ? 0.45f
+                                                       : 0.29f,
+                half = At(along, 1).y - At(along, 0).y;
     // Above the windows of a single deck, between those of two, and across the blank side of a freighter.
     const float floor = windowless ? row.y - half * 0.15f : row.y + row.height * 0.5f + half * 0.06f;
     const float height = half * (windowless ? 0.56f : length_ < 20 ? 0.2f : 0.36f);
-    Letter(livery_.titles, {At(along, 0).x, floor + height / 2}, height, length_ * (aircraft_.cabinWindows.empty() ? 0.17f : 0.3f), livery_.typeface);
+    Letter(livery_.titles, {At(along, 0).x, floor + height / 2}, height,
+           length_ * (aircraft_.cabinWindows.empty() ? 0.17f : 0.3f), livery_.typeface);
     const Vec2 place = length_ < 20 ? At(0.745f, 0.3f) : Vec2(row.back + length_ * 0.05f, row.y + half * 0.3f);
-    Letter(aircraft_.registration, place, std::max(half * 0.14f, 0.2f), length_ * 0.08f,
-           Typeface::Cockpit);
+    Letter(aircraft_.registration, place, std::max(half * 0.14f, 0.2f), length_ * 0.08f, Typeface::Cockpit);
   }
 
   void DrawTailLettering() {
     const float along = aircraft_.IsHelicopter() ? 0.64f : 0.69f;
     const float half = At(along, 1).y - At(along, 0).y;
     if (livery_.roundels) {
-      DrawRoundel(canvas_, livery_, At(along, 0), half * 0.58f);
+      // A jet's flanks are all intakes and wing.
+      const bool isJet = aircraft_.engines.front().kind == EngineKind::Jet;
+      DrawRoundel(canvas_, livery_, At(isJet ? 0.27f : along, isJet ? -0.1f : 0), half * (isJet ? 0.33f : 0.58f));
       Letter(aircraft_.registration, At(0.17f, 0), std::min(half * 0.5f, 0.3f), length_ * 0.1f, Typeface::Cockpit);
       return;
     }
@@ -185,8 +191,8 @@ class SidePainter {
         livery_.stripes == Stripes::Flash || livery_.stripes == Stripes::CheatLine || livery_.stripes == Stripes::Split;
     Letter(aircraft_.registration, At(along, stripeInTheWay ? 0.36f : 0.25f), half * 0.36f, length_ * 0.15f,
            Typeface::Cockpit);
-    const Vec2 place = aircraft_.IsHelicopter() ? At(0.37f, 0.3f) : At(0.14f, 0.42f);
-    Letter(livery_.titles, place, 0.11f, length_ * 0.12f, livery_.typeface);
+    const Vec2 place = aircraft_.IsHelicopter() ? At(0.465f, 0.4f) : At(0.14f, 0.42f);
+    Letter(livery_.titles, place, 0.11f, length_ * (aircraft_.IsHelicopter() ? 0.09f : 0.12f), livery_.typeface);
   }
 
   const AircraftDescription& aircraft_;

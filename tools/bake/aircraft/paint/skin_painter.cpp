@@ -138,7 +138,8 @@ Vec3 SkinPainter::ColourOf(const Texel& texel, const Livery& livery, const Liver
   if (paint == Paint::Fin) artwork = art.fin.Sample({at.z, at.y});
   if (paint == Paint::Wing) artwork = art.wing.Sample({at.x, at.z});
   colour = Vec3(artwork) + colour * (1 - artwork.a);
-  if (livery.heatShield) colour = Lerp(colour, Rgb(kSeal), (-0.25f - texel.upwards) * 30);
+  if (livery.heatShield)
+    colour = Lerp(colour, Rgb(kSeal), std::max(-0.25f - texel.upwards, at.z - bounds_.max.z + 1.1f) * 30);
   colour = Lerp(colour, Rgb(livery.heatShield ? kSeal : kBareMetal), texel.metal);
   return Lerp(colour, Rgb(kSeal), texel.black) * texel.shade;
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kHeading = 205;  // Puts the morning sun on the side that portraits show.
 constexpr float kPortraitFieldOfView = 24;
-constexpr float kFrameSeconds = 0.05f;
+constexpr float kFrameSeconds = 1.0f / 60;
 
 }  // namespace
 
@@ -38,7 +38,8 @@ KVAircraft& AircraftStudio::Show(const std::string& id, Stance stance) {
   aircraft_ = object->Get<KVAircraft>();
   const bool flying = stance == Stance::Flying;
   ground_->SetActive(!flying);
-  object->SetPose(kUp * aircraft_->groundPosition.y, flying ? Euler(-3, kHeading, 12) : Euler(aircraft_->groundAngle.x, kHeading, 0));
+  object->SetPose(kUp * aircraft_->groundPosition.y,
+                  flying ? Euler(3, kHeading, 24) : Euler(aircraft_->groundAngle.x, kHeading, 0));
   aircraft_->StartCustom(false);
   Repaint(0);
 
@@ -46,7 +47,7 @@ KVAircraft& AircraftStudio::Show(const std::string& id, Stance stance) {
   const std::vector states(count, flying ? KVEngine::EngineStateEnum::RUNNING : KVEngine::EngineStateEnum::OFF);
   const std::vector speeds(count, flying ? aircraft_->aircraftEngines.front()->MaxRPM * 0.85f : 0);
   aircraft_->instrumentsManager->SetAirplaneState(!flying, states, speeds, 0, false);
-  Run(0.5f);
+  Run(2);
 
   outline_.clear();
   for (const ModelPart& part : BuildAircraftModel(ReadAircraft(id)).parts) {
@@ -57,7 +58,9 @@ KVAircraft& AircraftStudio::Show(const std::string& id, Stance stance) {
   return *aircraft_;
 }
 
-void AircraftStudio::Repaint(int livery) { aircraft_->aircraftConfig.LoadTexture(livery, true, true, aircraft_->isHelicopter); }
+void AircraftStudio::Repaint(int livery) {
+  aircraft_->aircraftConfig.LoadTexture(livery, true, true, aircraft_->isHelicopter);
+}
 
 void AircraftStudio::SetHour(float hour) { Sky::Current()->cycle.hour = hour; }
 
@@ -70,7 +73,8 @@ void AircraftStudio::Run(float seconds) {
 
 ImageData AircraftStudio::Portrait(float bearing, float elevation, int width, int height, Rect frame) {
   const Quat rotation = Euler(elevation, kHeading + 180 - bearing, 0);
-  const Vec2 reach = Vec2(static_cast<float>(width) / static_cast<float>(height), 1) * std::tan(kPortraitFieldOfView / 2 * kDegreesToRadians);
+  const Vec2 reach = Vec2(static_cast<float>(width) / static_cast<float>(height), 1) *
+                     std::tan(kPortraitFieldOfView / 2 * kDegreesToRadians);
   const Vec2 lowSlope = (frame.Min() * 2.0f - 1.0f) * reach, highSlope = (frame.Max() * 2.0f - 1.0f) * reach;
   // Slides the four planes through the frame's edges in until they touch the aircraft; the camera is where they meet.
   Vec2 low(kInfinity), high(-kInfinity);

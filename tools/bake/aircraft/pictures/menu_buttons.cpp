@@ -47,7 +47,7 @@ void BakeButtons(const std::string& id, Output& output) {
   for (size_t i = 0; i < liveries.size(); ++i) {
     studio.Repaint(static_cast<int>(i));
     WriteButton(output, "Livery", LiveryButtonName(id, aircraft.liveries[i]), liveries[i].name,
-                studio.Portrait(68, 9, kWidth, kHeight, kFrame));
+                studio.Portrait(66, -8, kWidth, kHeight, kFrame));
   }
   const std::vector<CatalogueEntry> catalogue = ReadCatalogue();
   for (const CatalogueEntry& entry : catalogue) {
@@ -56,11 +56,11 @@ void BakeButtons(const std::string& id, Output& output) {
     if (livery == liveries.end()) throw ContentError("aircraft/catalogue.txt: " + entry.id + " has no livery to wear");
     studio.Repaint(static_cast<int>(livery - liveries.begin()));
     WriteButton(output, "Aircraft", entry.id, aircraft.title + (entry.IsFreighter() ? " Freighter" : ""),
-                studio.Portrait(48, 8, kWidth, kHeight, kFrame));
+                studio.Portrait(46, -8, kWidth, kHeight, kFrame));
     if (std::ranges::find(catalogue, entry.family, &CatalogueEntry::family)->id != entry.id) continue;
     const std::string family = ReadContent("aircraft/families.json")[entry.family].AsText();
     if (family.empty()) throw ContentError("aircraft/families.json: the family " + entry.family + " has no name");
-    WriteButton(output, "Family", entry.family, family, studio.Portrait(32, 13, kWidth, kHeight, kFrame));
+    WriteButton(output, "Family", entry.family, family, studio.Portrait(32, -6, kWidth, kHeight, kFrame));
   }
 }
 
