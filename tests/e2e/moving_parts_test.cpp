@@ -90,8 +90,9 @@ TEST_P(MovingParts, FollowTheControlsTheRightWayRound) {
 TEST_P(MovingParts, TurnUnderPowerAndFoldAwayInTheAir) {
   game.controls = {.throttle = 0.8f, .brake = 0};
   game.Run(4);
-  for (Role role : {Role::Wheel, Role::EngineBlades, Role::RotorBlades}) {
+  for (Role role : {Role::Wheel, Role::EngineShaft, Role::EngineBlades, Role::RotorBlades}) {
     for (const ModelPart& part : With(role)) {
+      if (part.mesh.indices.empty()) continue;
       const Vec3 before = Shift(part, kUp + kForward);
       game.Frame();
       EXPECT_GT(Distance(Shift(part, kUp + kForward), before), 0.005f) << part.path;

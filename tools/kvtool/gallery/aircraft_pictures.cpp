@@ -30,7 +30,7 @@ void TakePortraits(const std::string& id, const Album& album) {
     studio.Repaint(static_cast<int>(i));
     // Alternate sides show that the lettering reads correctly on both.
     album.Add("liveries/" + id + "-" + liveries[i],
-              studio.Portrait(i % 2 == 0 ? 72 : -72, 10, kWidth * 3 / 4, kHeight / 2));
+              studio.Portrait(i % 2 == 0 ? 55 : -65, 8, kWidth * 3 / 4, kHeight / 2));
   }
 
   studio.Repaint(0);

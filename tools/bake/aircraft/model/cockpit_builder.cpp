@@ -208,19 +208,21 @@ class CockpitBuilder {
   /// What is seen through the glass from outside. The camera is inside the head, where none of it is drawn.
   void AddCrew() {
     const bool isCivil = cockpit_.style == CockpitStyle::Airliner || cockpit_.yoke;
-    MeshData head = Ellipsoid(eye_ + Vec3(0, 0.015f, -0.03f), {0.11f, 0.125f, 0.125f}, 10);
-    for (size_t i = 0; i < head.colors.size(); ++i) {
-      const bool isFace = head.normals[i].z > 0.4f && head.normals[i].y < 0.4f;
-      const Vec3 civil = isFace ? Vec3(0.85f, 0.62f, 0.5f) : Vec3(0.3f, 0.22f, 0.16f);
-      head.colors[i] = Vec4(isCivil || cockpit_.open ? civil : Vec3(isFace ? 0.12f : 0.95f), 1);
-    }
-    model_.AddFixed(PaintAtlas::Painted(head, Paint::White));
-    const MeshData chest = Ellipsoid(eye_ + Vec3(0, -0.43f, -0.1f), {0.22f, 0.3f, 0.13f}, 8);
+    const Vec3 middle = eye_ + Vec3(0, 0.015f, -0.03f);
+    const MeshData head = Ellipsoid(middle, {0.11f, 0.125f, 0.125f}, cockpit_.style == CockpitStyle::Airliner ? 8 : 14);
+    const CutMesh face =
+        Cut(head, ConvexVolume().Behind(middle + kForward * 0.04f, -kForward).Behind(middle + kUp * 0.04f, kUp));
+    const bool helmeted = !isCivil && !cockpit_.open;
+    model_.AddFixed(
+        PaintAtlas::Painted(Tinted(face.outside, helmeted ? Vec4(1) : Vec4(0.3f, 0.22f, 0.16f, 1)), Paint::White));
+    model_.AddFixed(PaintAtlas::Painted(
+        Tinted(face.inside, helmeted ? Vec4(0.1f, 0.1f, 0.12f, 1) : Vec4(0.85f, 0.62f, 0.5f, 1)), Paint::White));
+    const MeshData chest = Ellipsoid(eye_ + Vec3(0, -0.37f, -0.1f), {0.23f, 0.27f, 0.13f}, 10);
     model_.AddFixed(PaintAtlas::Painted(
         Tinted(chest, isCivil ? Vec4(0.85f, 0.88f, 0.95f, 1) : Vec4(0.33f, 0.38f, 0.27f, 1)), Paint::White));
     if (cockpit_.style == CockpitStyle::Airliner) return;
-    const float height = cockpit_.open ? 0.5f : 0.72f;
-    const MeshData seat = Ellipsoid(eye_ + Vec3(0, height / 2 - 0.7f, -0.26f), {0.2f, height / 2, 0.07f}, 8);
+    MeshData seat = Box(eye_ + Vec3(0, -0.48f, -0.28f), {0.34f, 0.5f, 0.08f});
+    if (!cockpit_.open) Append(seat, Ellipsoid(eye_ + Vec3(0, -0.1f, -0.25f), {0.11f, 0.13f, 0.06f}, 10));
     model_.AddFixed(PaintAtlas::Painted(layout_.seatOffset > 0 ? WithMirrorImage(seat) : seat, Paint::Dark));
   }
 

@@ -57,7 +57,7 @@ MeshData EndCaps(const BodyDescription& body, const BodyShape& shape, int sides)
     Append(caps,
            PaintAtlas::Painted(Loft({within(0, depth), within(0.8f, depth), within(0.88f, 0)}), Paint::Rubber, 0.5f));
   } else if (body.sections.front().halfWidth > 0) {
-    Append(caps, PaintAtlas::Painted(Cap(front, {0, 0, 1}), Paint::Dark));
+    Append(caps, PaintAtlas::Painted(Cap(front, {0, 0, 1}), body.paint, 0.8f));
   }
   if (body.sections.back().halfWidth > 0) {
     Append(caps, PaintAtlas::Painted(Cap(shape.RingAt(shape.Back(), sides), {0, 0, -1}), Paint::Dark));

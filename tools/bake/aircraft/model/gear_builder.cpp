@@ -18,7 +18,11 @@ MeshData Wheel(Vec3 centre, float radius, float width, int sides) {
       sides > 10 ? Revolve({{kRim, 0.8f}, {0.84f, 1}, {1, 0.5f}, {1, -0.5f}, {0.84f, -1}, {kRim, -0.8f}}, sides)
                  : Revolve({{kRim, 1}, {1, 0.7f}, {1, -0.7f}, {kRim, -1}}, sides);
   MeshData mesh = PaintAtlas::Painted(tyre, Paint::Rubber);
-  const MeshData hub = PaintAtlas::OnCell(Placed(PictureDisc(kRim, sides), {0, 0, sides > 10 ? 0.8f : 1}), Cell::Hub);
+  // A narrow wheel has spokes, under a cone of painted fabric.
+  const MeshData hub =
+      width < radius / 2
+          ? PaintAtlas::Painted(Revolve({{0, 1.7f}, {0.8f, 1}}, sides), Paint::Accent)
+          : PaintAtlas::OnCell(Placed(PictureDisc(kRim, sides), {0, 0, sides > 10 ? 0.8f : 1}), Cell::Hub);
   Append(mesh, hub);
   Append(mesh, Placed(hub, Vec3(0), Quat(), {1, 1, -1}));
   return Placed(mesh, centre, rotation, scale);

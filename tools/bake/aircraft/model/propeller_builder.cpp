@@ -65,7 +65,7 @@ void BuildRotor(const RotorDescription& rotor, size_t index, AircraftModel& mode
   const Vec3 axis = rotor.tail ? Vec3(rotor.hub.x < 0 ? -1 : 1, 0, 0) : Vec3(0, 1, 0);
   const MeshData blades = Blades(rotor.tail ? kTailRotorBlade : kMainRotorBlade, radius, rotor.blades);
   AddShaft(model, true, index, rotor.hub, LookRotation(axis, {0, 0, 1}), blades, radius);
-  const float hub = rotor.tail ? 0.09f : 0.06f + radius * 0.035f, mast = rotor.tail ? std::abs(rotor.hub.x) : 0.9f;
+  const float hub = rotor.tail ? 0.09f : 0.05f + radius * 0.024f, mast = rotor.tail ? std::abs(rotor.hub.x) : 0.9f;
   const MeshData head = Revolve({{0, hub * 0.55f},
                                  {hub * 0.7f, hub * 0.4f},
                                  {hub, 0},

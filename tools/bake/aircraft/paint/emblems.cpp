@@ -52,10 +52,12 @@ void DrawEmblem(PaintCanvas& canvas, Emblem emblem, Vec2 centre, float radius, C
       pen.Star(7, 0.85f, 0.38f, first);
       break;
     case Emblem::Bird:
-      pen.Blade({0.35f, -0.05f}, {-1.15f, 1.15f}, -0.24f, -0.06f, first);
-      pen.Blade({0.35f, 0}, {-0.55f, -1.1f}, 0.26f, 0.06f, second);
-      pen.Blade({1.05f, 0.05f}, {-0.6f, -0.1f}, 0.1f, -0.1f, first);
-      pen.Polygon({{-0.2f, 0.02f}, {-1.25f, 0.18f}, {-0.7f, -0.1f}, {-1.2f, -0.48f}, {-0.2f, -0.16f}}, first);
+      pen.Blade({0.3f, -0.4f}, {-0.35f, 1.3f}, -0.2f, -0.02f, second);
+      for (Vec2 tip : {Vec2(-1.2f, 1.1f), Vec2(-1.15f, 0.62f), Vec2(-0.98f, 0.2f)})
+        pen.Blade({0.35f, -0.5f}, tip, -0.15f, 0, first);
+      pen.Blade({0.72f, -0.2f}, {-1.1f, -0.85f}, 0.12f, -0.05f, first);
+      canvas.Disc(centre + Vec2(0.64f, -0.24f) * radius, radius * 0.15f, first);
+      pen.Polygon({{0.74f, -0.15f}, {1.08f, -0.27f}, {0.74f, -0.33f}}, second);
       break;
     case Emblem::Chevrons:
       for (float x : {-0.65f, 0.0f, 0.65f}) {

@@ -189,8 +189,9 @@ class SidePainter {
     }
     const bool stripeInTheWay =
         livery_.stripes == Stripes::Flash || livery_.stripes == Stripes::CheatLine || livery_.stripes == Stripes::Split;
-    Letter(aircraft_.registration, At(along, stripeInTheWay ? 0.36f : 0.25f), half * 0.36f, length_ * 0.15f,
-           Typeface::Cockpit);
+    const bool stripeRises = livery_.stripes == Stripes::Swoosh || livery_.stripes == Stripes::Wave;
+    const Vec2 middle = stripeRises ? At(0.635f, 0.36f) : At(along, stripeInTheWay ? 0.4f : 0.25f);
+    Letter(aircraft_.registration, middle, half * 0.34f, length_ * 0.15f, Typeface::Cockpit);
     const Vec2 place = aircraft_.IsHelicopter() ? At(0.465f, 0.4f) : At(0.14f, 0.42f);
     Letter(livery_.titles, place, 0.11f, length_ * (aircraft_.IsHelicopter() ? 0.09f : 0.12f), livery_.typeface);
   }

@@ -44,6 +44,17 @@ Vec3 Camouflaged(Vec3 colour, Vec3 position, float upwards, const Livery& livery
   return livery.belly ? Lerp(colour, Rgb(*livery.belly), (-0.42f - upwards) * 9) : colour;
 }
 
+/// A flat engine breathes through an oval on each side of its spinner. Negative inside one.
+float DistanceToCoolingInlet(const AircraftDescription& aircraft, Vec3 position) {
+  constexpr float kRadius = 0.055f, kHalfLength = 0.035f, kCowlingNose = 0.45f;
+  const EngineDescription& engine = aircraft.engines.back();
+  const Vec3 offset = Vec3(std::abs(position.x), position.y, position.z) - engine.position;
+  const bool isFlat = engine.kind == EngineKind::Piston && aircraft.cockpit.style != CockpitStyle::Vintage;
+  if (!isFlat || offset.z < -kCowlingNose || offset.z > 0) return kInfinity;
+  const float across = std::abs(std::abs(offset.x) - engine.spinner / 2 - 0.115f);
+  return std::hypot(std::max(across - kHalfLength, 0.0f), offset.y - 0.02f) - kRadius;
+}
+
 void FillSwatch(ImageData& image, Paint paint, Color color) {
   const Vec2 corner = PaintAtlas::CornerOf(paint);
   image.Paste(ImageData(PaintAtlas::kCellSize, PaintAtlas::kCellSize, color), static_cast<int>(corner.x),
@@ -80,12 +91,13 @@ void SkinPainter::SurveyCharts() {
         const float chordFraction = Dot(weights, {a.color.r, b.color.r, c.color.r});
         if (bareLeadingEdges)
           texel.metal = InverseLerp(0.004f, -0.004f, chordFraction - (chart.paint == Paint::Fin ? 0.03f : 0.09f));
+        texel.black = Clamp01(0.5f - DistanceToCoolingInlet(aircraft_, texel.position) * density);
         if (!chart.isHull || texel.position.z < model_.cabin.back - 2) return;
         float distance =
             model_.cabin.underCanopy ? model_.cabin.underCanopy->Distance(texel.position) + sealWidth : kInfinity;
         for (const ConvexVolume& window : model_.cabin.windows)
           distance = std::min(distance, window.Distance(texel.position));
-        texel.black = Clamp01((sealWidth - distance) * density + 0.5f);
+        texel.black = std::max(texel.black, Clamp01((sealWidth - distance) * density + 0.5f));
       };
       RasterizeTriangle(atlas.TexelOf(index, a.uv), atlas.TexelOf(index, b.uv), atlas.TexelOf(index, c.uv), kWidth,
                         kHeight, survey);

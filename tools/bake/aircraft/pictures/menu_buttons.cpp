@@ -30,7 +30,7 @@ ImageData Captioned(ImageData picture, const std::string& caption) {
 void WriteButton(Output& output, const std::string& kind, const std::string& name, const std::string& caption,
                  const ImageData& portrait) {
   const std::string picture = "MenuPictures/" + kind + "/" + name;
-  output.WriteResource(picture + ".png", Captioned(portrait, caption).Encode());
+  output.WriteResource(picture + ".jpg", Captioned(portrait, caption).EncodeJpeg(95));
   const Data parameters = Data::Map({{"picture", picture},
                                      {"isFamily", kind == "Family"},
                                      {"isAircraft", kind == "Aircraft"},
