@@ -19,6 +19,8 @@ constexpr const char* kAirport = "TNCM";
 
 CityIndex City() { return CityIndex::Load(kCity).value(); }
 
+bool IsInside(Vec3 point, float halfSize) { return std::max(std::abs(point.x), std::abs(point.z)) < halfSize; }
+
 bool IsHelicopter(const std::string& id) { return ReadFigures(id).handling.name == "helicopter"; }
 
 }  // namespace
@@ -41,6 +43,7 @@ void FlightCard::Board() {
 Data FlightCard::Fly() {
   try {
     Board();
+    pilot_->interrupt = [limit = City().flyableHalfSize] { return !IsInside(GameManager::AircraftPosition(), limit); };
     Stand();
     if (aircraft_->isHelicopter) {
       FlyHelicopter();
@@ -285,16 +288,13 @@ void FlightCard::ShakeTheControls() {
 void FlightCard::LineUp(float metres, float turn) {
   const float radius = pilot_->TurnRadius(pilot_->Figures().cruiseSpeed);
   const float limit = City().flyableHalfSize - 1.5f * radius;
-  const auto hasRoom = [&](float diagonal) {
-    const Vec3 end = pilot_->State().position + DirectionOf(diagonal) * metres;
-    return std::max(std::abs(end.x), std::abs(end.z)) < limit;
-  };
   // A fast aircraft needs most of a diagonal; it takes the one that leads away from where it is.
   const float diagonal = 45 + 90 * std::floor(BearingOf(-pilot_->State().position) / 90);
   const Vec3 start =
       kUp * kHeight - DirectionOf(diagonal) * (metres / 2 + radius) - DirectionOf(diagonal - turn) * 2.0f * radius;
   const Vec3 inside = glm::clamp(start, Vec3(-limit), Vec3(limit));
-  if (!hasRoom(diagonal) || metres > limit) Require(pilot_->FlyTo(inside, 0, radius), "flying to the start");
+  const bool hasRoom = metres < limit && IsInside(pilot_->State().position + DirectionOf(diagonal) * metres, limit);
+  if (!hasRoom) Require(pilot_->FlyTo(inside, 0, radius), "flying to the start");
   Require(pilot_->Establish({diagonal - turn, kHeight}), "lining up");
 }
 

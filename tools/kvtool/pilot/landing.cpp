@@ -125,7 +125,7 @@ bool TestPilot::LandAt(Vec3 point, float limit) {
         const float miss = Length(Horizontal(point - state.position));
         SteerHover(point + kUp * std::min(2 * miss - 3, kHoverHeight));
         if (state.touching && miss < 3) harness_.controls = {.throttle = 0.0f};
-        return state.speed < kStopped && aircraft_->instrumentsManager->isOnGround;
+        return state.speed < kStopped && state.touching && harness_.controls.throttle == 0;
       },
       limit);
 }

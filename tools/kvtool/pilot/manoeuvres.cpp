@@ -82,14 +82,18 @@ bool TestPilot::Hold(const Course& course, float seconds) {
 }
 
 bool TestPilot::Establish(const Course& course, float limit) {
+  constexpr float kSettled = 3;  // s
   const float speed = course.speed > 0 ? course.speed : figures_.cruiseSpeed;
+  float steady = 0;
   return FlyUntil(
       [&] {
         Steer(course);
         const FlightState state = State();
-        return std::abs(DeltaAngle(state.track, course.track)) < 1 && std::abs(state.bank) < 1 &&
-               std::abs(state.position.y - course.height) < 4 && std::abs(state.velocity.y) < 0.5f &&
-               std::abs(state.speed - speed) < 1;
+        const bool there = std::abs(DeltaAngle(state.track, course.track)) < 1 && std::abs(state.bank) < 1 &&
+                           std::abs(state.position.y - course.height) < 4 && std::abs(state.velocity.y) < 0.5f &&
+                           std::abs(state.speed - speed) < 1;
+        steady = there ? steady + Seconds() : 0;
+        return steady > kSettled;
       },
       limit);
 }

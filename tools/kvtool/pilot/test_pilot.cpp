@@ -147,7 +147,9 @@ void TestPilot::SteerOnGround(float heading, float speed) {
   SetBank(0, state);
   // A taildragger that lowers its tail too early flies off again.
   const bool fast = state.speed > 0.75f * StallSpeed();
-  SetPitchRate(3 * ((fast ? 0 : -aircraft_->groundAngle.x) - state.pitch), state);
+  const Vec3 normal = aircraft_->instrumentsManager->terrainHit.normal;
+  const float slope = -std::asin(Dot(normal, DirectionOf(state.heading))) * kRadiansToDegrees;
+  SetPitchRate(3 * (slope + (fast ? 0 : -aircraft_->groundAngle.x) - state.pitch), state);
   wantSpoilers_ = speed <= 0 && state.speed > 10;
   SetSwitches(state);
 }

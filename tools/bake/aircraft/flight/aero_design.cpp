@@ -10,7 +10,7 @@ namespace kv::bake {
 namespace {
 
 constexpr float kLift = kHalfAirDensity * kLiftSlope;  // A panel lifts kLift V² S alpha.
-constexpr float kStallAngle = kStallWarningAngle * kDegreesToRadians;
+constexpr float kStallLift = kLiftSlope * kStallWarningAngle * kDegreesToRadians;
 constexpr float kStep = Time::kFixedStep;
 constexpr float kPlaneShare = 0.15f;  // Of the wing's area.
 constexpr float kRollingResistance = 0.02f;
@@ -23,7 +23,6 @@ class Designer {
 
   AeroDesign Run() {
     SizeWing();
-    SizePlanes();
     ChooseInertia();
     SetDihedral();
     Trim();
@@ -35,25 +34,37 @@ class Designer {
   }
 
  private:
-  /// At the stalling speed, with full flaps and full load, the wing flies at the warning's angle.
   void SizeWing() {
     design_.flapLift = airframe_.hasFlaps ? handling_.flapLift : 0;
-    const float coefficient = kLiftSlope * kStallAngle * (1 + 2 * kPlaneShare) + design_.flapLift;
-    design_.wingArea = figures_.maxMass * kGravity / (kHalfAirDensity * Square(figures_.stallSpeed) * coefficient);
-    design_.planeArea = kPlaneShare * design_.wingArea;
-    design_.finArea = 0.16f * design_.wingArea;
-    design_.sideArea = 0.07f * design_.wingArea;
+    const float area = StallingArea() / (kStallLift * (1 + 2 * kPlaneShare) + design_.flapLift);
+    design_.planeArea = kPlaneShare * area;
+    design_.finArea = 0.16f * area;
+    design_.sideArea = 0.07f * area;
     design_.rudderAngle = 6 * kDegreesToRadians;
     design_.angularDrag = 2;
+    SizePlanes();
+    design_.wingArea = (StallingArea() - 2 * design_.planeArea * kStallLift) / (kStallLift + design_.flapLift);
   }
 
-  /// Less than half the stick must lift the nose wheel, or a taildragger's tail, at the rotation speed.
+  /// Area times lift coefficient that carries a full load at the stalling speed, where the warning is to sound.
+  float StallingArea() const { return figures_.maxMass * kGravity / (kHalfAirDensity * Square(figures_.stallSpeed)); }
+
+  /// Less than half the stick must lift the nose wheel at the rotation speed. A taildragger may fly off in its ground
+  /// attitude, so it needs less help to lift its tail.
   void SizePlanes() {
-    const float moment = 2.5f * figures_.maxMass * kGravity * airframe_.mainGearArm;
+    const float moment = (airframe_.taildragger ? 1 : 2.5f) * figures_.maxMass * kGravity * airframe_.mainGearArm;
     const float speed = figures_.RotationSpeed(figures_.maxMass);
     const float needed = std::sqrt(moment / (2 * kLift * speed * design_.planeArea * PitchRate(speed)));
-    design_.planeArm = std::max(0.5f * airframe_.length, needed);
-    design_.wingArm = std::min(airframe_.span, design_.planeArm) / 4;
+    design_.finArm = std::max(0.5f * airframe_.length, needed);
+    design_.wingArm = std::min(airframe_.span, design_.finArm) / 4;
+
+    // Air from behind meets a panel at 180 degrees, and it lifts accordingly, either way. Smaller planes on a longer
+    // arm fly the same, but can't tip a light aeroplane over while it is pushed back.
+    constexpr float kPushBackSpeed = 2.7f;  // m/s
+    const float tipping = 2 * kLift * kPi * Square(kPushBackSpeed) * design_.planeArea * design_.finArm;
+    const float stretch = std::max(1.0f, tipping / (0.7f * figures_.LeastMass() * kGravity * airframe_.mainGearArm));
+    design_.planeArm = design_.finArm * stretch;
+    design_.planeArea /= Square(stretch);
   }
 
   /// The inertia sets how fast a rate builds up. It must also be large enough for the damping, which is applied
@@ -61,20 +72,20 @@ class Designer {
   void ChooseInertia() {
     const float diveSpeed =
         std::max(1.6f * figures_.topSpeed, std::sqrt(Square(figures_.topSpeed) + 2 * kGravity * 5000));
-    const float fastest = 2.7f / (kStep * (2 + kStep * diveSpeed / design_.planeArm));
+    const float fastest = 2.7f / (kStep * (2 + kStep * diveSpeed / design_.finArm));
     const float rate = std::min(1 / handling_.responseTime, fastest * figures_.cruiseSpeed / diveSpeed);
     design_.inertia = PanelDamping(figures_.cruiseSpeed) / rate;
   }
 
   /// In a turn the aeroplane slips inwards, and dihedral turns that slip into a roll back to level. The autopilot
-  /// has no integrator to work against it, so it is kept to a fifth of the heading hold's own gain.
+  /// has no integrator to work against it, so it is kept below a third of the heading hold's own gain.
   void SetDihedral() {
     const float speed = figures_.cruiseSpeed;
     const float headingGain = 0.1f * handling_.rollRate * kGravity / speed;
-    const float levelling = std::min(0.2f * headingGain, handling_.levellingRate);
+    const float levelling = std::min(0.3f * headingGain, handling_.levellingRate);
     const float turnRate = kGravity / speed;  // Per radian of bank.
-    const float slip = turnRate * Damping(speed).y / (kLift * Square(speed) * design_.finArea * design_.planeArm);
-    const float wingLift = figures_.MidMass() * kGravity / (1 + 2 * kPlaneShare);
+    const float slip = turnRate * Damping(speed).y / (kLift * Square(speed) * design_.finArea * design_.finArm);
+    const float wingLift = figures_.MidMass() * kGravity * design_.wingArea / design_.LiftingArea();
     const float outerWingMoment = 2 * wingLift * Square(design_.wingArm) * turnRate / speed;
     const float momentPerRadian = kLift * Square(speed) * design_.wingArea * design_.wingArm * slip;
     design_.dihedral =
@@ -98,13 +109,13 @@ class Designer {
   /// pitch would give a moment later. That lead is what keeps the altitude hold steady at any frame rate.
   void ScheduleElevator() {
     constexpr float kLead = 0.12f;  // s
-    constexpr float kLargestAngle = 25 * kDegreesToRadians;
+    constexpr float kLargestAngle = 35 * kDegreesToRadians;
     for (float speed = 0.7f * figures_.stallSpeed; speed < 2 * figures_.topSpeed; speed *= 1.25f) {
       const float rate = PitchRate(speed);
       const float moment = rate * (Damping(speed).x + figures_.MidMass() * speed * design_.staticMargin);
       const float against =
           std::min(moment / (2 * kLift * Square(speed) * design_.planeArea * design_.planeArm), kLargestAngle);
-      const float together = rate * kLead * design_.LiftingArea() / (2 * design_.planeArea);
+      const float together = std::min(rate * kLead * design_.LiftingArea() / (2 * design_.planeArea), kLargestAngle);
       design_.foreplaneAngle.push_back({speed, against + together});
       design_.tailplaneAngle.push_back({speed, against - together});
     }
@@ -175,9 +186,9 @@ class Designer {
 
   /// The panels' moment against a rate of one radian a second about each axis.
   Vec3 PanelDamping(float speed) const {
-    const float arm = Square(design_.planeArm);
     return kLift * speed *
-           Vec3(2 * design_.planeArea * arm, design_.finArea * arm, design_.wingArea * Square(design_.wingArm));
+           Vec3(2 * design_.planeArea * Square(design_.planeArm), design_.finArea * Square(design_.finArm),
+                design_.wingArea * Square(design_.wingArm));
   }
 
   Vec3 Damping(float speed) const { return PanelDamping(speed) + design_.inertia * design_.angularDrag; }

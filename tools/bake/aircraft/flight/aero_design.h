@@ -19,6 +19,7 @@ struct Airframe {
   float mainGearArm = 0;       ///< m between the centre of gravity and the main wheels
   float ratedThrust = 0;       ///< N, all engines, where their curve reads 1
   float thrustAtTopSpeed = 0;  ///< N that the published power would give there
+  bool taildragger = false;
   bool hasFlaps = false;
   bool retractsGear = false;
 };
@@ -33,10 +34,11 @@ struct AeroDesign {
   float dihedral = 0;                    ///< rad
   float incidence = 0;                   ///< rad, of every level panel
   float planeArea = 0;                   ///< m², of the foreplane and of the tailplane
-  float planeArm = 0;                    ///< m from the neutral point; the fin has the same arm
+  float planeArm = 0;                    ///< m from the neutral point
   float decalage = 0;                    ///< rad added to the foreplane's incidence and taken from the tailplane's
   float staticMargin = 0;                ///< m from the centre of gravity back to the neutral point
   float finArea = 0;                     ///< m²
+  float finArm = 0;                      ///< m
   float sideArea = 0;                    ///< m², the fuselage seen from the side
   Vec3 inertia{0};                       ///< kg m² about the pitch, yaw and roll axes
   float angularDrag = 0;                 ///< 1/s

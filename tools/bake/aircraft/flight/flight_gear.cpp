@@ -33,17 +33,18 @@ Data Suspension(const FlightParts& parts, const GearLegDescription& leg) {
   const float spring = mass * kGravity / sag;
   // The wheels behind the centre of gravity grip harder, so that the aircraft runs straight by itself.
   const bool rear = leg.steers == (stance.wheelbase < 0);
-  return Data::Map({{"radius", leg.wheelRadius},
-                    {"suspensionDistance", leg.travel},
-                    {"spring", spring},
-                    {"damper", 2 * kDampingRatio * std::sqrt(spring * mainMass)},
-                    {"targetPosition", 0.5f - sag / leg.travel},
-                    {"maxForce", kMostLoad * parts.performance.maxMass * kGravity / legs},
-                    {"corneringStiffness", rear ? 16 : 10},
-                    // Brakes and turns hardly tip it, and nothing tips a helicopter, whose attitude is set.
-                    {"frictionHeight", stance.height * (description.IsHelicopter() ? 1 : 0.85f)},
-                    {"steerFadeSpeed", std::sqrt(kSharpestTurn * std::max(std::abs(stance.wheelbase), 1.0f) /
-                                                 (kSteerAngle * kDegreesToRadians))}});
+  return Data::Map(
+      {{"radius", leg.wheelRadius},
+       {"suspensionDistance", leg.travel},
+       {"spring", spring},
+       {"damper", 2 * kDampingRatio * std::sqrt(spring * mainMass)},
+       {"targetPosition", 0.5f - sag / leg.travel},
+       {"maxForce", kMostLoad * parts.performance.maxMass * kGravity / legs},
+       {"corneringStiffness", rear ? 16 : 10},
+       // Braking dips a nose wheel a little, but puts no taildragger on its nose.
+       {"frictionHeight", stance.height * (description.IsHelicopter() || stance.wheelbase < 0 ? 1 : 0.85f)},
+       {"steerFadeSpeed",
+        std::sqrt(kSharpestTurn * std::max(std::abs(stance.wheelbase), 1.0f) / (kSteerAngle * kDegreesToRadians))}});
 }
 
 void AddLeg(const FlightParts& parts, const GearLegDescription& leg, size_t index) {

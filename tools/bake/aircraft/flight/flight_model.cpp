@@ -21,13 +21,11 @@ float ThrustLapse(const EngineDescription& engine, float topSpeed) {
 
 AeroDesign Design(const AircraftDescription& description, const Performance& performance, const Stance& stance) {
   if (description.IsHelicopter()) return {};
-  // A taildragger may fly off in its ground attitude, so it needs less help to lift its tail.
-  const float arm = stance.mainGearArm * (stance.wheelbase < 0 ? 0.4f : 1);
   const float thrust = RatedThrust(description);
   const auto hasFlaps = [](const WingDescription& wing) { return wing.Has(SurfaceKind::Flap); };
-  return DesignAeroplane(performance, {description.Span(), description.Length(), arm, thrust,
+  return DesignAeroplane(performance, {description.Span(), description.Length(), stance.mainGearArm, thrust,
                                        thrust * ThrustLapse(description.engines.front(), performance.topSpeed),
-                                       std::ranges::any_of(description.wings, hasFlaps),
+                                       stance.wheelbase < 0, std::ranges::any_of(description.wings, hasFlaps),
                                        description.gear.back().retraction != Retraction::Fixed});
 }
 

@@ -122,7 +122,7 @@ void AddFin(const FlightParts& parts) {
   const Quat upright = Euler(0, 0, 90);
   AddPanel(parts, "side", {}, upright, std::sqrt(design.sideArea), design.sideArea);
   TemplateNode& fin =
-      AddPanel(parts, "fin", -kForward * design.planeArm, upright, std::sqrt(design.finArea), design.finArea);
+      AddPanel(parts, "fin", -kForward * design.finArm, upright, std::sqrt(design.finArea), design.finArea);
   AddSurface(parts, fin, "rudder", "RUDDER", -design.rudderAngle);
   if (parts.description.engines.size() > 1 || !parts.description.engines.front().HasPropeller()) return;
   constexpr float kSlipstream = 3;  // m/s at full thrust; more would shake the tail when pushing back.
