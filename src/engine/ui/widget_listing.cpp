@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/text.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/pointer_router.h"
@@ -21,7 +22,8 @@ Rect Intersection(const Rect& a, const Rect& b) {
 bool IsEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
 std::string VisibleText(const CanvasNode& node) {
-  return node.text && node.alpha * node.text->color.a > kFaintestVisible ? node.text->PlainText() : "";
+  return node.text && node.alpha * node.text->color.a > kFaintestVisible ? std::string(Trim(node.text->PlainText()))
+                                                                         : "";
 }
 
 class Lister {

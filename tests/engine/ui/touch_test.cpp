@@ -47,7 +47,7 @@ TEST_F(Touching, AButtonRespondsExactlyWhenTheListingSaysSo) {
 
 TEST_F(Touching, TheListingCountsFromTheTopAndARoundMaskCutsTouches) {
   Show(R"({"components": {"RectTransform": {"place": ["BottomLeft", 0, 0, 100, 100]}, "Mask": {"cornerRadius": 50}},
-           "children": [{"include": "fragments/ui/button", "with": {"text": "<b>GO</b>", "place": ["Fill", -50, -50, -50, -50]}}]})");
+           "children": [{"include": "fragments/ui/button", "with": {"text": "<icon=flight> <b>GO</b>", "place": ["Fill", -50, -50, -50, -50]}}]})");
   const Widget widget = Ui::Widgets().at(0);
   EXPECT_EQ(widget.rect, (Rect{0, 620, 100, 100}));
   EXPECT_EQ(widget.kind + " " + widget.text, "button GO");
