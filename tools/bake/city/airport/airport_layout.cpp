@@ -89,9 +89,13 @@ void AirportLayout::Measure() {
   for (const Apron& apron : aprons) grounds.insert(grounds.end(), {apron.strip, apron.Plot()});
   grounds.push_back(helipad);
   if (tower) grounds.push_back({*tower, frame_.direction, 12, 12});
+  for (float heading = 0; heading < 360; heading += 15) fence_.emplace_back(DirectionOf(heading), -kInfinity);
   Bounds bounds;
   for (const Strip& ground : grounds) {
-    for (const Vec2& corner : ground.Corners()) bounds.Include(Raised(corner, 0));
+    for (const Vec2& corner : ground.Corners()) {
+      bounds.Include(Raised(corner, 0));
+      for (auto& [outwards, reach] : fence_) reach = std::max(reach, Dot(corner, outwards));
+    }
   }
   centre = OnPavement(OnMap(bounds.Center()));
   radius = Length(bounds.Size()) / 2;
@@ -124,6 +128,12 @@ float AirportLayout::HelipadHeight() const {
 float AirportLayout::DistanceTo(Vec2 point) const {
   float distance = kInfinity;
   for (const Strip& ground : grounds) distance = std::min(distance, ground.DistanceTo(point));
+  return distance;
+}
+
+float AirportLayout::DistanceToFence(Vec2 point) const {
+  float distance = -kInfinity;
+  for (const auto& [outwards, reach] : fence_) distance = std::max(distance, Dot(point, outwards) - reach);
   return distance;
 }
 

@@ -45,6 +45,8 @@ class AirportLayout {
   float HelipadHeight() const;
   /// From a point to the nearest of the `grounds`.
   float DistanceTo(Vec2 point) const;
+  /// From a point to the fence that would run around all of them; negative inside it.
+  float DistanceToFence(Vec2 point) const;
   std::vector<CityIndex::Place> SpawnPoints() const;
 
   AirportDescription description;
@@ -68,6 +70,8 @@ class AirportLayout {
 
   /// Centred on the point that the description measures from.
   Strip frame_;
+  /// The sides of the fence: an outward direction, and how far that way it lies.
+  std::vector<std::pair<Vec2, float>> fence_;
 };
 
 }  // namespace kv::bake

@@ -220,7 +220,9 @@ Cover LandCover::Urban(Vec2 point, float shore) const {
     blocks *= 1 - 0.38f * std::min(skyline.Weight(point) * 2, 1.0f) * skyline.heightMetres / 260;
   cover.colour = Lerp(cover.colour, blocks, cover.builtUp);
 
-  const float sand = Ramp(0.3f, 0.7f, land.sandiness.At(point));
+  // Only shores that face the open sea have a beach.
+  const float exposure = std::min(land.Shore(point + Vec2(0, -900)), land.Shore(point + Vec2(800, -400)));
+  const float sand = Ramp(0.3f, 0.7f, land.sandiness.At(point)) * Ramp(-450, -650, exposure);
   const float quay = dense && parks_.At(point) < 0 ? 42 : 13,
               bare = Ramp(Lerp(quay, 135, sand), Lerp(quay - 12, 100, sand), shore + fine * 8);
   cover.colour = Lerp(cover.colour, Lerp(Rgb(0x817e74), Rgb(0xdccfa8), sand), bare);
@@ -254,7 +256,7 @@ Cover LandCover::Alpine(Vec2 point) const {
   if (town > 0) {
     const glm::ivec2 plot(glm::floor(Vec2((point.x + point.y) / 70 + fine, height / 7)));
     const Vec3 crop =
-        Gradient({{0, 0x5f8238}, {0.5f, 0x8a9a48}, {0.8f, 0xa39a58}, {1, 0x86704c}}, CellRandom(plot.x, plot.y, 5));
+        Gradient({{0, 0x527036}, {0.5f, 0x728042}, {0.8f, 0x8c8450}, {1, 0x86704c}}, CellRandom(plot.x, plot.y, 5));
     cover.colour = Lerp(cover.colour, crop, Ramp(0.03f, 0.25f, town) * (1 - cover.canopy) * Ramp(4700, 3600, height));
   }
 
@@ -264,7 +266,7 @@ Cover LandCover::Alpine(Vec2 point) const {
                         Ramp(4950, 5400, level) * 0.7f);
   const float strata = Noise(Vec2(point.x / 1500, (height + point.y * 0.2f) / 55 + fine), land.city.seed);
   cover.colour =
-      Lerp(cover.colour, Lerp(Rgb(0x504f50), Rgb(0x7c756c), 0.5f + 0.45f * strata + 0.4f * broad), cover.rock);
+      Lerp(cover.colour, Lerp(Rgb(0x565349), Rgb(0x80796b), 0.5f + 0.45f * strata + 0.4f * broad), cover.rock);
   cover.canopy *= (1 - cover.rock) * Ramp(8, 24, valley);
 
   const float glacier = Ramp(4680, 4800, height) * Ramp(330, 250, valley + fine * 70);
@@ -278,7 +280,7 @@ Cover LandCover::Alpine(Vec2 point) const {
                       Lerp(Rgb(0xe2e6ec), Rgb(0xb4c4dc), gully * 0.5f + hollow * 0.3f), snow);
   cover.rock = std::max(cover.rock, glacier * 0.8f) * (1 - snow * 0.85f);
   cover.surface = snow > 0.5f ? Cover::Surface::Snow : cover.rock > 0.5f ? Cover::Surface::Rock : Cover::Surface::Grass;
-  if (height < 4500) Mow(cover, point, Rgb(0x6f8442));
+  if (height < 4500) Mow(cover, point, Rgb(0x5f763e));
   return cover;
 }
 

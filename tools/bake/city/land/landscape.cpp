@@ -234,7 +234,9 @@ void Landscape::SlopeToShore() {
 void Landscape::LevelAirport(const AirportLayout& airport) {
   constexpr float kReach = 1000;
   airportDistances_.UpdateAround(OnMap(airport.centre), airport.radius + kReach, [&](Vec2 point, float& nearest) {
-    nearest = std::min(nearest, airport.DistanceTo(point));
+    // Nothing but grass lies between the runways of a large airport.
+    constexpr float kInfield = 170;
+    nearest = std::min({nearest, airport.DistanceTo(point), kInfield + std::max(airport.DistanceToFence(point), 0.0f)});
   });
   heights.UpdateAround(OnMap(airport.centre), airport.radius + kReach, [&](Vec2 point, float& height) {
     const float distance = airport.DistanceTo(point),
