@@ -10,6 +10,7 @@
 varying vec2 vWithin;  // -1..1 over the rectangle itself
 varying vec4 vPlace;   // metres east and north, then the place in the picture of the wear
 varying vec4 vColor;
+varying float vWide;  // 1 on an apron
 
 #ifdef VERTEX
 void KvPavementVertex() {
@@ -26,7 +27,8 @@ void KvPavementVertex() {
   vec3 place = aPosition + shift;
   vPlace = vec4(place.xz, dot(place.xz, across.xz), dot(place.xz, along.xz));
   // Wear runs along a runway, but has no direction on a wide apron.
-  vPlace.zw /= abs(aUv.x) < 33.0 ? vec2(34.0, 260.0) : vec2(170.0);
+  vWide = step(38.0, abs(aUv.x));
+  vPlace.zw /= mix(vec2(34.0, 260.0), vec2(170.0), vWide);
   vColor = aColor;
   KvEmit(point + shift);
 }

@@ -48,14 +48,14 @@ void AddSuburbanBlock(std::vector<ScatterItem>& lots, Vec2 corner, Generator& ra
                     {random.Range(70, 115), 8, random.Range(40, 58)},
                     0,
                     Rgb(0xb9b2a4),
-                    Pick({0xc9c9c4, 0xa5a7a8, 0x8b8c88}, random)});
+                    Pick({0x74746e, 0x6a6c6a, 0x7c766c}, random)});
     return;
   }
   for (int house = 0; house < 2 * kHouses; ++house) {
     const float x = (static_cast<float>(house / 2) + 0.5f) * kInner.x / kHouses, side = house % 2 == 0 ? -1 : 1;
     lots.push_back({Shape::House,
                     corner + Vec2(x, kInner.y / 2 + side * random.Range(20, 24)),
-                    {random.Range(11, 17), random.Range(4, 7), random.Range(10, 15)},
+                    {random.Range(13, 19), random.Range(4, 7), random.Range(12, 17)},
                     0,
                     Pick({0xe0dcd0, 0xc9bda5, 0xa9705a, 0xb7c0c4}, random),
                     Pick({0x6d6b6a, 0x8a8580, 0x565454, 0x80604f, 0x9b9892, 0x74645a}, random)});

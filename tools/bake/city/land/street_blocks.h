@@ -14,8 +14,8 @@ struct StreetBlocks {
   /// Of the avenues and the streets, pavements included.
   static constexpr Vec2 kRoadWidth{28, 17};
   /// The average colours of the two patterns; the colour map holds them and the pattern only varies them.
-  static constexpr Vec3 kDenseColour{0.39f, 0.385f, 0.365f};
-  static constexpr Vec3 kSuburbColour{0.37f, 0.42f, 0.32f};
+  static constexpr Vec3 kDenseColour{0.39f, 0.385f, 0.35f};
+  static constexpr Vec3 kSuburbColour{0.375f, 0.4f, 0.33f};
 
   /// In the pattern's own metres. In a dense block a building's height is a multiple of its district's.
   static std::span<const ScatterItem> Lots(bool dense);

@@ -41,7 +41,7 @@ void DrawBlocks(MapCanvas& canvas, bool dense, float top) {
     for (float x = block.x / 2; x < StreetBlocks::kPatternSize.x; x += block.x) {
       FillBox(canvas, place({x, y}), inner + (dense ? Vec2(7, 5) : Vec2(16, 8)), Opaque(Rgb(0x9a9890)));
       FillBox(canvas, place({x, y}), inner + (dense ? Vec2(0) : Vec2(13, 5)),
-              Opaque(dense ? Rgb(0x4d5042) : Pick({0x5c7442, 0x667a48}, random)));
+              Opaque(dense ? Rgb(0x4d5042) : Pick({0x566842, 0x62704a, 0x646a4e}, random)));
       for (int car = 0; car < (dense ? 22 : 6); ++car) {
         const Vec2 at{x + random.Range(-0.44f, 0.44f) * block.x,
                       y + Sign(random.Range(-1, 1)) * (block.y / 2 - random.Range(1.5f, 4.5f))};

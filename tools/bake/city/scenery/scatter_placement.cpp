@@ -11,8 +11,8 @@ namespace {
 
 using Shape = ScatterItem::Shape;
 
-/// Suburban houses and street trees are seen only from low down, which is near the airports.
-constexpr float kSuburbReach = 4500;
+/// Suburban houses, street trees and thick forests matter only from low down, which is near the airports.
+constexpr float kLowFlightReach = 4500;
 
 /// Nothing stands in line with a runway for this many metres before it.
 constexpr float kOverrun = 220;
@@ -84,7 +84,7 @@ class Placer {
 
   bool IsNearAirport(Vec2 point) const {
     return std::ranges::any_of(land_.airports, [point](const AirportLayout& airport) {
-      return Distance(point, OnMap(airport.centre)) < airport.radius + kSuburbReach;
+      return Distance(point, OnMap(airport.centre)) < airport.radius + kLowFlightReach;
     });
   }
 
