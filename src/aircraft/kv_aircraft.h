@@ -104,8 +104,8 @@ class KVAircraft : public Component, public CollisionListener {
   void OnDestroyCustom() { aircraftConfig.ReleaseTextures(); }
 
   float Channel(KVControllerSurface channel) const { return inputManager->GetInput(channel); }
-  /// Only the player's aircraft obeys its buttons.
-  bool IsPressed(KVControllerSurface button) const { return isPlayer && Channel(button) > 0; }
+  /// Only the player's aircraft obeys its buttons. Nothing polls a wreck's, so a press left in one would repeat.
+  bool IsPressed(KVControllerSurface button) const { return isPlayer && !destroyed && Channel(button) > 0; }
   /// An aircraft without a tank never runs dry.
   float Fuel() const;
 

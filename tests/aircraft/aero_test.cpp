@@ -132,5 +132,22 @@ TEST_F(FlightStage, FlapsReportWhatWasAskedAndTravelEasedToADetent) {
   EXPECT_FLOAT_EQ(flap.actualFlapAngle, 30);
 }
 
+TEST_F(FlightStage, ASpoilerClosedHalfWayTravelsBackFromThere) {
+  const KVSpoiler& spoiler = *Spawn("arbus_320").spoilers.front();
+  Press(SPOILER_SWITCH);
+  Run(spoiler.extendingTime / 2);
+  EXPECT_NEAR(spoiler.actualSpoilerAngle, spoiler.maxSpoilerAngle / 2, 1);
+  Press(SPOILER_SWITCH);
+  Run(spoiler.extendingTime * 0.55f);
+  EXPECT_EQ(spoiler.actualSpoilerAngle, 0);
+}
+
+TEST_F(FlightStage, FiguresThatContradictEachOtherAreRefusedByName) {
+  const char* figures = R"({"flight": {"class": "light", "emptyMassKg": 700, "maxMassKg": 900, "fuelKg": 90,
+                                       "stallKnots": 90, "cruiseKnots": 100, "maxKnots": 130, "takeoffMetres": 300}})";
+  EXPECT_THAT([&] { Spawn("air_grob", figures); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("stallKnots")));
+}
+
 }  // namespace
 }  // namespace kv

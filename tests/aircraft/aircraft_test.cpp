@@ -39,6 +39,24 @@ TEST_F(FlightStage, AFirmLandingIsSurvivedAndASlamIsNot) {
   }
 }
 
+TEST_F(FlightStage, AWreckAtAnySpeedNeverGetsUnderTheGround) {
+  for (const char* id : {"jet_viper", "boeing_747", "ww1_biplane", "heli_ranger"}) {
+    for (const float dive : {4.0f, 35.0f, 90.0f}) {
+      Spawn(id);
+      const Quat attitude = Euler(dive, 0, 20);
+      aircraft->aircraftTransform->SetPose(kUp * (15 + aircraft->airplaneSize.y), attitude);
+      aircraft->aircraftRigidBody->SetVelocity(attitude * kForward * (aircraft->isHelicopter ? 200.0f : 450.0f));
+      aircraft->aircraftRigidBody->AddForce(kDown * 20.0f, ForceMode::VelocityChange);
+      Hold(ELEVATOR, 0.2f);
+      for (int frame = 0; frame < 20 * framesPerSecond; ++frame) {
+        engine.Frame(1.0 / framesPerSecond);
+        ASSERT_GT(instruments->GetAltitudeMeters(true), 0) << id << " at " << dive;
+      }
+      EXPECT_TRUE(aircraft->destroyed) << id << " at " << dive;
+    }
+  }
+}
+
 TEST_F(FlightStage, AReviveGoesBackTenSecondsInTheWorldOrStaysPutInAMission) {
   Spawn();
   std::vector<bool> events;
@@ -114,6 +132,36 @@ TEST_F(FlightStage, TheRudderSteersOnTheGroundAtAnySpeedWithoutTipping) {
     EXPECT_THAT(instruments->GetHeadingDegrees(), testing::AllOf(testing::Gt(15), testing::Lt(130))) << speed;
     EXPECT_LT(std::abs(instruments->GetBankDegreesSigned()), 3);
   }
+}
+
+TEST_F(FlightStage, AHopShorterThanHalfASecondStillCountsAsOnTheGround) {
+  Spawn();
+  Run(1);
+  aircraft->aircraftTransform->SetPosition(kUp * 50.0f);
+  Run(0.4f);
+  EXPECT_TRUE(instruments->IsOnGround());
+  Run(0.2f);
+  EXPECT_EQ(instruments->GetWheelGroundedCount(), 0);
+}
+
+TEST_F(FlightStage, AHelicopterIgnoresTheStickOnTheGroundAndFliesOnItsThrottleUntilWrecked) {
+  const float topSpeed = Spawn("heli_ranger").maxIndicatedSpeedKnots / 1.9f * 1.05f;
+  Hold(ELEVATOR, -1);
+  Hold(THROTTLE, 0.3f);
+  Run(5);
+  EXPECT_LT(Length(Horizontal(Position())), 0.05f);
+  EXPECT_TRUE(instruments->IsOnGround());
+
+  Hold(THROTTLE, 1);
+  instruments->SetFuel(0);
+  Run(20);
+  const Vec3 velocity = aircraft->aircraftTransform->InverseTransformDirection(aircraft->aircraftRigidBody->Velocity());
+  EXPECT_NEAR(velocity.y, 22 - 9.81f, 1);
+  EXPECT_NEAR(velocity.z, -topSpeed / 3, 3) << "backwards it has a third of its force";
+
+  aircraft->CrashAirplane({}, true, false);
+  Run(60);
+  EXPECT_LT(instruments->GetAirspeedMS(), 0.1f);
 }
 
 TEST_F(FlightStage, AWrittenChannelSurvivesOnePollAndTiltIsAddedSmoothly) {

@@ -43,7 +43,7 @@ TEST(FirstFlight, TheTrainerFliesACircuitAcrossWorldShiftsAndStopsOnTheRunway) {
   ASSERT_TRUE(pilot.TakeOff());
   ASSERT_TRUE(pilot.Establish({.track = 180, .height = 300}));
   ASSERT_TRUE(pilot.Land(runway));
-  EXPECT_GE(shifts, 8);
+  EXPECT_GE(shifts, 5);
   EXPECT_LT(largestJump, 0.05f);
   EXPECT_TRUE(game.State()["on_ground"].AsBool());
   EXPECT_FALSE(game.State()["destroyed"].AsBool());

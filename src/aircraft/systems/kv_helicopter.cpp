@@ -36,12 +36,16 @@ void KVHelicopter::FixedUpdateCustom(float fixedDeltaTime) {
 }
 
 void KVHelicopter::CalculateInputs(float fixedDeltaTime) {
+  // Lift needs no engine, so a wreck would fly on with whatever its levers were left at.
+  const auto control = [this](KVControllerSurface channel) {
+    return aircraft->destroyed ? 0 : aircraft->Channel(channel);
+  };
   const Vec2 gain = aircraft->inputManager->useAccelerometer ? kTiltSteeringGain : Vec2(1);
-  inputThrottle = aircraft->Channel(THROTTLE);
-  inputPitch = gain.y * aircraft->Channel(ELEVATOR) * moveMultiplier;
-  inputRoll = gain.x * aircraft->Channel(AILERON) * moveMultiplier;
+  inputThrottle = control(THROTTLE);
+  inputPitch = gain.y * control(ELEVATOR) * moveMultiplier;
+  inputRoll = gain.x * control(AILERON) * moveMultiplier;
   hMove = {Clamp(Lerp(hMove.x, inputRoll, fixedDeltaTime), -1, 1), Clamp(inputPitch, -1, 1)};
-  inputRudder = aircraft->Channel(RUDDER) + inputRoll * kYawFromRoll;
+  inputRudder = control(RUDDER) + inputRoll * kYawFromRoll;
   EngineForce = std::max(maxEngineForce * Clamp01(inputThrottle), 0.0f);
   RigidBody& body = *aircraft->aircraftRigidBody;
   if (!aircraft->instrumentsManager->isOnGround) body.AddRelativeTorque(kUp * (inputRudder * body.mass * RudderForce));
