@@ -79,6 +79,26 @@ TEST(FirstFlight, TheSeaWrecksTheTrainerAndAReviveGoesBackTenSeconds) {
   EXPECT_EQ(game.Errors(), 0);
 }
 
+TEST(FirstFlight, FifteenSecondsOutsideTheAreaWreckAnAircraftThatDoesNotTurnBack) {
+  Harness game;
+  game.StartFlight({.aircraft = "air_extreme", .spawn = "Runway 28"});
+  TestPilot pilot(game);
+  const float edge = -CityIndex::Load("saintmartin").value().flyableHalfSize;
+  pilot.interrupt = [&] { return pilot.State().position.x < edge; };
+  ASSERT_TRUE(pilot.TakeOff());
+  ASSERT_FALSE(pilot.Hold({.track = 270, .height = 300}, 600));
+  pilot.interrupt = {};
+  pilot.steepestBank = 70;
+  EXPECT_TRUE(pilot.Hold({.track = 100, .height = 300, .speed = 50}, 40)) << "turning back ends the count";
+
+  pilot.FlyTo({edge - 1000, 300, pilot.State().position.z}, 0, 1000);
+  EXPECT_TRUE(pilot.Hold({.track = 270, .height = 300}, 14));
+  EXPECT_THAT(game.State()["message"].AsText(), testing::HasSubstr("You're leaving the simulation area"));
+  EXPECT_FALSE(pilot.Hold({.track = 270, .height = 300}, 3));
+  EXPECT_TRUE(GameManager::instance->explodedOutsideMap);
+  EXPECT_EQ(game.Errors(), 0);
+}
+
 TEST(FirstFlight, TheSameSeedAndInputsGiveTheSameStateHash) {
   const TemporaryFolder folder;
   const auto hashOfFlight = [&folder](uint64_t inputSeed) {
