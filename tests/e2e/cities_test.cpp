@@ -87,6 +87,22 @@ TEST_P(EveryCity, ThereIsGroundFarPastTheAreaPavementOnEveryRunwayAndNothingInAn
 INSTANTIATE_TEST_SUITE_P(Cities, EveryCity, testing::Values("saintmartin", "newyork", "nepal"),
                          [](const auto& city) { return std::string(city.param); });
 
+TEST(Cities, TheTrainerCanLandOnTheHardestRunways) {
+  Harness game;
+  for (const auto& [cityId, airportId] : {std::pair("nepal", "VNLK"), {"saintmartin", "TFFJ"}, {"saintmartin", "TFFG"}}) {
+    SCOPED_TRACE(airportId);
+    game.controls = {};
+    game.StartFlight({.city = cityId, .airport = airportId, .spawn = "Helipad"});
+    const CityIndex city = CityIndex::Load(cityId).value();
+    const CityIndex::Runway& runway = city.FindAirport(airportId)->runways.front();
+    const Vec3 approach = Euler(runway.glideSlope, runway.heading, 0) * kForward;
+    LaunchAt(runway.start - approach * 5000.0f, runway.heading, 45);
+    // The wheels take a moment to notice that they have left the ground.
+    game.Run(1);
+    EXPECT_TRUE(TestPilot(game).Land({runway.start, runway.end, runway.glideSlope}));
+  }
+}
+
 TEST(Cities, TrafficKeepsToItsApronAcrossWorldShiftsAndLeavingTheAreaWarnsUntilTheTrainerIsBack) {
   Harness game;
   game.StartFlight({.spawn = "Runway 28"});

@@ -134,11 +134,13 @@ struct RunwayDescription {
   std::array<float, 2> glideSlopeDegrees{3, 3};
   /// How much of the second end is level.
   float levelMetres = 0;
+  /// How far the ground falls away before the first end.
+  float dropMetres = 0;
   std::optional<Taxiway> taxiway;
 
   void Describe(Fields& fields) {
     KV_REQUIRED(names, ends, widthFeet);
-    KV_FIELDS(glideSlopeDegrees, levelMetres, taxiway);
+    KV_FIELDS(glideSlopeDegrees, levelMetres, dropMetres, taxiway);
   }
   void OnLoaded(Loader& loader) const;
 };

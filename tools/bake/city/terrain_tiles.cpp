@@ -34,7 +34,7 @@ Look LookOf(Climate climate) {
     case Climate::urban: return {"TerrainUrban", 1.5f, 95, 80, 1024};
     case Climate::alpine: break;
   }
-  return {"TerrainAlpine", 3, 75, 300, 1024};
+  return {"TerrainAlpine", 3.3f, 68, 300, 1024};
 }
 
 Vec2 PatchCorner(Vec2 tileCorner, int patch) { return tileCorner + Vec2(patch % 2, patch / 2) * kPatchSize; }

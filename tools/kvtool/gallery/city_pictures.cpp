@@ -24,8 +24,8 @@ struct Sight {
 const Sight kSights[] = {
     {"cities/saintmartin", "saintmartin", "TNCM", 48, 4200, 1500},
     {"cities/newyork", "newyork", "One World Trade Center", 24, 3600, 955},
-    {"cities/nepal", "nepal", "VNLK", 18, 3400, 1500},
-    {"sights/great_bay", "saintmartin", "Philipsburg", 350, 3000, 260, 15},
+    {"cities/nepal", "nepal", "VNLK", 350, 3400, 1500},
+    {"sights/great_bay", "saintmartin", "Philipsburg", 15, 3000, 260, 15},
     {"sights/lagoon", "saintmartin", "Simpson Bay Lagoon", 70, 2600, 300, 16},
     {"sights/st_barts", "saintmartin", "Gustavia", 95, 2400, 350, 15},
     {"sights/liberty", "newyork", "Statue of Liberty", 42, 420, 0, 16},

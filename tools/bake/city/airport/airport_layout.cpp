@@ -41,7 +41,7 @@ void AirportLayout::AddRunway(const RunwayDescription& runway) {
   const float width = runway.widthFeet * kFeetToMetres;
   for (size_t end = 0; end < 2; ++end) {
     const Strip strip = Strip::Between(runway.ends[end].at, runway.ends[1 - end].at, width);
-    runways.push_back({runway.names[end], strip, runway.glideSlopeDegrees[end]});
+    runways.push_back({runway.names[end], strip, runway.glideSlopeDegrees[end], end == 0 ? runway.dropMetres : 0});
   }
   if (!runway.taxiway) return;
   const Runway& along = runways[runways.size() - 2];

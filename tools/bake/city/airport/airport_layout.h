@@ -14,6 +14,8 @@ class AirportLayout {
     std::string name;
     Strip strip;
     float glideSlope = 0;
+    /// How far the ground falls away before its threshold.
+    float drop = 0;
 
     /// Measured from the threshold.
     Vec2 At(float along, float right) const { return strip.At(along - strip.length / 2, right); }

@@ -16,14 +16,14 @@ constexpr float kPavementThickness = 0.12f;
 constexpr float kApproachLength = 7000;
 
 /// The ceiling under one approach: below its glide slope, rising to both sides and fading out far away.
-float ApproachCeiling(const AirportLayout& airport, const AirportLayout::Runway& runway, Vec2 point) {
+float ApproachCeiling(const AirportLayout& airport, const AirportLayout::Runway& runway, Vec2 point, bool forGround) {
   const Vec2 local = runway.strip.Local(point);
   const float out = -local.x - runway.strip.length / 2;
   if (runway.glideSlope <= 0 || out < 0 || out > 2 * kApproachLength) return kInfinity;
   const float aside = std::max(std::abs(local.y) - 70 - out * 0.06f, 0.0f);
   const float slope = std::tan(runway.glideSlope * kDegreesToRadians) * 0.62f;
   const float walls = Square(aside) / (aside + 120) * 0.6f + std::max(out - kApproachLength, 0.0f) * 0.6f;
-  return airport.Height(runway.At(0, 0)) + out * slope + walls;
+  return airport.Height(runway.At(0, 0)) + out * slope + walls - (forGround ? std::min(out * 0.9f, runway.drop) : 0);
 }
 
 /// A heliport is approached from all around, so it lies in a wide, shallow bowl.
@@ -48,7 +48,7 @@ Landscape::Landscape(CityDescription description) : city(std::move(description))
   RaiseRidges();
   if (!streams.empty()) CarveValleys(floors, 1);
   // Once before the erosion, which roughens the cuts, and once after all else.
-  const auto clearApproaches = [this](Vec2 point, float& height) { height = std::min(height, Ceiling(point)); };
+  const auto clearApproaches = [this](Vec2 point, float& height) { height = std::min(height, Ceiling(point, true)); };
   heights.Update(clearApproaches);
   if (city.climate != Climate::urban) Erode(heights, city.climate == Climate::alpine ? 1 : 0.6f, city.seed);
   RestoreSummits();
@@ -60,12 +60,12 @@ Landscape::Landscape(CityDescription description) : city(std::move(description))
   for (const AirportLayout& airport : airports) LevelAirport(airport);
 }
 
-float Landscape::Ceiling(Vec2 point) const {
+float Landscape::Ceiling(Vec2 point, bool forGround) const {
   float ceiling = kInfinity;
   for (const AirportLayout& airport : airports) {
     if (Distance(point, OnMap(airport.centre)) > airport.radius + 2 * kApproachLength) continue;
     if (airport.runways.empty()) ceiling = std::min(ceiling, HeliportCeiling(airport, point));
-    for (const auto& runway : airport.runways) ceiling = std::min(ceiling, ApproachCeiling(airport, runway, point));
+    for (const auto& runway : airport.runways) ceiling = std::min(ceiling, ApproachCeiling(airport, runway, point, forGround));
   }
   return ceiling;
 }

@@ -22,7 +22,8 @@ class Landscape {
   /// Metres to the nearest valley's stream.
   float ValleyDistance(Vec2 point) const { return city.valleys.empty() ? kFar : valleyDistances_.At(point); }
   /// The highest that anything may reach here without standing in the way of an approach.
-  float Ceiling(Vec2 point) const;
+  /// The ground itself may have to stay lower still.
+  float Ceiling(Vec2 point, bool forGround = false) const;
 
   CityDescription city;
   std::vector<AirportLayout> airports;
