@@ -111,6 +111,8 @@ void HUDManager::ReturnToMenu() { LeaveFor("MenuScene"); }
 void HUDManager::RestartGame() { LeaveFor("GameScene"); }
 
 void HUDManager::RestartMissionFromCheckPoint() {
+  // From the pause screen a step is still running, and has to take back its message and its marker.
+  if (!screenEndMission->IsActiveSelf()) Mission::Instance->OnMissionFailed(true);
   screenEndMission->SetActive(false);
   onResume();
   aircraft_->CrashAirplane(GameManager::WorldOffset(), false, true);

@@ -249,6 +249,10 @@ void GameManager::CityAssetLoader_AirportsLoaded() {
 void GameManager::StartMission() {
   Object* mission = Instantiate(missionPrefab, TerrainTransform);
   mission->SetName(missionPrefabName);
+  if (ControllerType() != ControllerTypes::Accelerometer) return;
+  constexpr float kCameraLift = 1000;
+  MainCamTransform->SetPosition(MainCamTransform->Position() + kUp * kCameraLift);
+  ShowCalibrateScreen();
 }
 
 void GameManager::CityAssetLoader_NearbyTerrainsLoaded() {

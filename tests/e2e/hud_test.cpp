@@ -1,4 +1,5 @@
 #include "aircraft/systems/kv_auto_pilot.h"
+#include "engine/audio/audio_source.h"
 #include "framework/kv_build_config.h"
 #include "framework/kv_tools.h"
 #include "hud/controls/hud_camera.h"
@@ -7,6 +8,7 @@
 #include "hud/screens/top_bar_menu.h"
 #include "kvtool/gallery/hud_tour.h"
 #include "kvtool/pilot/test_pilot.h"
+#include "menus/menu_audio_manager.h"
 #include "services/kv_ads.h"
 #include "support/layout_check.h"
 
@@ -146,7 +148,9 @@ TEST(Hud, TheMapEveryCameraAndTheSimulationSpeed) {
   game.Tap("Systems/Camera");
   EXPECT_EQ(game.State()["camera"].AsText(), views[1]);
 
+  game.Run(0.5);
   game.Tap("Buttons/Pause");
+  EXPECT_TRUE(MenuAudioManager::instance->audioClick->IsPlaying());
   game.Slide("Simulation Speed", 3);
   EXPECT_EQ(game.TextOf("Speed Value"), "3X");
   const double start = Time::Now();

@@ -1,7 +1,8 @@
 #include "app/components/components.h"
+#include "menus/menu_audio_manager.h"
 
 namespace kv {
 
-void RegisterMenuComponents() {}
+void RegisterMenuComponents() { RegisterComponents<MenuAudioManager>(); }
 
 }  // namespace kv

@@ -30,7 +30,8 @@ void TopBarMenu::Describe(Fields& fields) {
 }
 
 void TopBarMenu::OnStart() {
-  if (!GameManager::MissionKeysInitialized()) GameManager::SetupMissionKeys();
+  // The keys come from the menu's mission buttons, which a flight doesn't have.
+  if (!isGame && !GameManager::MissionKeysInitialized()) GameManager::SetupMissionKeys();
   if (PlayToggles.size() >= 2) {
     if (std::exchange(MissionPressed, false)) {
       PlayToggles[0]->SetOn(true);
