@@ -4,7 +4,7 @@
 #include "aircraft/systems/kv_doors.h"
 #include "bake/aircraft/fleet.h"
 #include "bake/aircraft/model/aircraft_model.h"
-#include "engine/physics/rigid_body.h"
+#include "engine/input/input.h"
 #include "kvtool/harness/harness.h"
 #include "session/game_manager.h"
 #include "support/test_support.h"
@@ -88,6 +88,12 @@ TEST_P(MovingParts, FollowTheControlsTheRightWayRound) {
 }
 
 TEST_P(MovingParts, TurnUnderPowerAndFoldAwayInTheAir) {
+  Input::Feed(KeyEvent{"R", true});
+  game.Run(1.5);
+  for (const ModelPart& sleeves : Following("engine_reverse")) EXPECT_LT(Shift(sleeves, {}).z, -0.3f);
+  Input::Feed(KeyEvent{"R", false});
+  game.Run(1);
+
   game.controls = {.throttle = 0.8f, .brake = 0};
   game.Run(4);
   for (Role role : {Role::Wheel, Role::EngineShaft, Role::EngineBlades, Role::RotorBlades}) {

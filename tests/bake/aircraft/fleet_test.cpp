@@ -11,7 +11,7 @@
 namespace kv::bake {
 namespace {
 
-TEST(Fleet, EveryModelKeepsToItsBudgetAndStandsOnItsWheels) {
+TEST(AircraftBaker, EveryModelKeepsToItsBudgetAndStandsOnItsWheels) {
   for (const std::string& id : ListAircraft()) {
     SCOPED_TRACE(id);
     const AircraftDescription aircraft = ReadAircraft(id);
@@ -31,7 +31,7 @@ TEST(Fleet, EveryModelKeepsToItsBudgetAndStandsOnItsWheels) {
   }
 }
 
-TEST(Fleet, EveryCatalogueLineOffersAChoiceOfLiveries) {
+TEST(AircraftBaker, EveryCatalogueLineOffersAChoiceOfLiveries) {
   std::set<std::string> families, ids;
   for (const CatalogueEntry& entry : ReadCatalogue()) {
     SCOPED_TRACE(entry.id);
@@ -47,7 +47,7 @@ TEST(Fleet, EveryCatalogueLineOffersAChoiceOfLiveries) {
   EXPECT_EQ(families.size(), 22);
 }
 
-TEST(Fleet, AFaultInADescriptionIsReportedWithItsPlace) {
+TEST(AircraftBaker, AFaultInADescriptionIsReportedWithItsPlace) {
   const struct {
     const char* key;
     const char* json;

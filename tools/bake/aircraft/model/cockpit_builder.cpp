@@ -36,6 +36,7 @@ class CockpitBuilder {
     AddLevers();
     if (!cockpit_.crewed) return;
     AddWalls();
+    AddFloor();
     AddCrew();
     if (cockpit_.style == CockpitStyle::Fighter) AddSight();
   }
@@ -165,7 +166,7 @@ class CockpitBuilder {
       return std::ranges::any_of(aircraft_.wings, [&](const WingDescription& wing) { return wing.Has(kind); });
     };
     if (has(SurfaceKind::Spoiler)) lever("lever_spoiler", Upholstery::Grip, 0.018f, {15, -30});
-    lever("lever_throttle", Upholstery::Wall, 0.05f, {-30, 22});
+    lever("lever_throttle", Upholstery::Wall, 0.05f, {-8, 26});
     if (aircraft_.engines.front().reverser) lever("lever_reverse", Upholstery::Red, 0.018f, {15, -30});
     if (has(SurfaceKind::Flap)) lever("lever_flaps", Upholstery::Blue, 0.022f, {15, -30});
     if (aircraft_.gear.back().retraction != Retraction::Fixed)
@@ -203,6 +204,17 @@ class CockpitBuilder {
     }
     for (const std::vector<Vec3>& hoop : cabin.canopyHoops)
       Add(Upholstered(Tube(hoop, cockpit_.open ? Vec2(0.009f) : Vec2(0.014f, 0.021f), 8), Upholstery::Frame));
+  }
+
+  /// High enough to hide a wing that passes through the fuselage.
+  void AddFloor() {
+    const float y = eye_.y - 0.74f, front = layout_.z + (cockpit_.style == CockpitStyle::Helicopter ? 0 : 0.5f);
+    std::vector<Ring> rows;
+    for (float along : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+      const float z = Lerp(front, model_.cabin.back, along), x = fuselage_.HalfWidthAt(z, y) * 0.98f;
+      rows.push_back({{-x, y, z}, {x, y, z}});
+    }
+    Add(Upholstered(Loft(rows), Upholstery::Glareshield));
   }
 
   /// What is seen through the glass from outside. The camera is inside the head, where none of it is drawn.
