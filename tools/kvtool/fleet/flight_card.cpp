@@ -132,7 +132,7 @@ void FlightCard::FindTopSpeed() {
   constexpr float kInterval = 5;  // s
   constexpr float kLongest = 90;  // s
   const float published = pilot_->Figures().topSpeed;
-  LineUp(kLongest * published);
+  LineUp(kLongest * published + pilot_->TurnRadius(published));
   const float track = pilot_->State().track;
   float before = 0;
   for (int interval = 0; kInterval * static_cast<float>(interval) < kLongest && pilot_->State().speed - before > 0.1f;
@@ -287,15 +287,18 @@ void FlightCard::ShakeTheControls() {
 
 void FlightCard::LineUp(float metres, float turn) {
   const float radius = pilot_->TurnRadius(pilot_->Figures().cruiseSpeed);
-  const float limit = City().flyableHalfSize - 1.5f * radius;
+  const float limit = City().flyableHalfSize - 2 * radius;
   // A fast aircraft needs most of a diagonal; it takes the one that leads away from where it is.
   const float diagonal = 45 + 90 * std::floor(BearingOf(-pilot_->State().position) / 90);
+  const Course course{diagonal - turn, kHeight};
+  if (metres < limit) {
+    Require(pilot_->Establish(course), "lining up");
+    if (IsInside(pilot_->State().position + DirectionOf(diagonal) * metres, limit)) return;
+  }
   const Vec3 start =
-      kUp * kHeight - DirectionOf(diagonal) * (metres / 2 + radius) - DirectionOf(diagonal - turn) * 2.0f * radius;
-  const Vec3 inside = glm::clamp(start, Vec3(-limit), Vec3(limit));
-  const bool hasRoom = metres < limit && IsInside(pilot_->State().position + DirectionOf(diagonal) * metres, limit);
-  if (!hasRoom) Require(pilot_->FlyTo(inside, 0, radius), "flying to the start");
-  Require(pilot_->Establish({diagonal - turn, kHeight}), "lining up");
+      kUp * kHeight - DirectionOf(diagonal) * (metres / 2 + radius) - DirectionOf(course.track) * 2.0f * radius;
+  Require(pilot_->FlyTo(glm::clamp(start, Vec3(-limit), Vec3(limit)), 0, radius), "flying to the start");
+  Require(pilot_->Establish(course), "lining up");
 }
 
 void FlightCard::SetAutopilot(bool on, float heading) {
