@@ -51,7 +51,8 @@ float GameManager::CachedFlightHours() { return StoredSeconds(kPendingKey); }
 void GameManager::SetCachedFlightHours(float value) {
   if (!flightHoursInitialized) MergePendingFlightHours();
   Preferences::SetFloat(kPendingKey, value);
-  Preferences::Save();
+  // This is the autosave, in mid-flight.
+  Preferences::SaveInBackground();
 }
 
 float GameManager::ComputeFlightHours() {

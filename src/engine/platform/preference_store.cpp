@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 
 namespace kv {
@@ -136,7 +137,29 @@ void PreferenceStore::DeleteAll() {
   values_.clear();
 }
 
+void PreferenceStore::SaveInBackground() {
+  SettleBackgroundSave();
+  auto copy = std::make_shared<PreferenceStore>();
+  copy->file_ = file_;
+  copy->values_ = values_;
+  copy->changedKeys_ = backgroundKeys_ = std::exchange(changedKeys_, {});
+  auto task = std::make_shared<std::packaged_task<bool()>>([copy] { return copy->Save(); });
+  backgroundSave_ = task->get_future();
+  Jobs::Run([task] { (*task)(); }, [] {});
+}
+
+void PreferenceStore::SettleBackgroundSave() {
+  if (!backgroundSave_.valid()) return;
+  try {
+    if (backgroundSave_.get()) return;
+  } catch (const std::future_error&) {
+    // The engine ended before a worker took the job.
+  }
+  changedKeys_.merge(backgroundKeys_);
+}
+
 bool PreferenceStore::Save() {
+  SettleBackgroundSave();
   if (file_.empty() || changedKeys_.empty()) return true;
   try {
     Database database(file_);
@@ -158,7 +181,8 @@ void PreferenceStore::MoveDamagedFileAside(std::string_view reason) {
     aside = file_ + ".damaged-" + std::to_string(number);
   }
   std::filesystem::rename(file_, aside, error);
-  if (error) return LogError("The preferences in {} are damaged ({}) and can't be moved: {}", file_, reason, error.message());
+  if (error)
+    return LogError("The preferences in {} are damaged ({}) and can't be moved: {}", file_, reason, error.message());
   std::filesystem::rename(file_ + "-journal", aside + "-journal", error);
   LogWarning("The preferences in {} are damaged ({}); they are kept as {}", file_, reason, aside);
 }

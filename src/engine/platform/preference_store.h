@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -22,13 +23,19 @@ class PreferenceStore {
   void Delete(std::string_view key);
   void DeleteAll();
   bool Save();
+  /// The next save waits for this one, and takes over its changes if it failed.
+  void SaveInBackground();
 
  private:
   void MoveDamagedFileAside(std::string_view reason);
+  /// Waits for the last background save.
+  void SettleBackgroundSave();
 
   std::string file_;
   std::map<std::string, PreferenceValue, std::less<>> values_;
   std::set<std::string, std::less<>> changedKeys_;
+  std::future<bool> backgroundSave_;
+  std::set<std::string, std::less<>> backgroundKeys_;
 };
 
 }  // namespace kv

@@ -45,6 +45,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) { Stor
 void Preferences::DeleteKey(std::string_view key) { Store().Delete(key); }
 void Preferences::DeleteAll() { Store().DeleteAll(); }
 bool Preferences::Save() { return Store().Save(); }
+void Preferences::SaveInBackground() { Store().SaveInBackground(); }
 
 void Preferences::Open(const std::string& file) { Store() = PreferenceStore(file); }
 

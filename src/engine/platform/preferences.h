@@ -28,6 +28,8 @@ class Preferences {
 
   /// Writes all changes or none. On failure it logs, keeps them for the next try, and returns false.
   static bool Save();
+  /// The same without waiting for the disk, which takes longer than a frame.
+  static void SaveInBackground();
 
  private:
   friend class PlatformSystem;

@@ -91,6 +91,23 @@ TEST_F(PreferencesTest, SavesOnASceneChangeAndOnLosingFocusButNeverWithoutAChang
   EXPECT_FALSE(FileExists(file));
 }
 
+TEST_F(PreferencesTest, ABackgroundSaveReachesTheDiskAndNeverOvertakesALaterSave) {
+  Engine engine;
+  PreferenceStore store(file);
+  store.Set("a", 1);
+  store.SaveInBackground();
+  engine.Frame(0.01);
+  EXPECT_EQ(OnDisk("a"), 1);
+
+  store.Set("a", 2);
+  store.Set("b", 2);
+  store.SaveInBackground();
+  store.Set("a", 3);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(OnDisk("a"), 3);
+  EXPECT_EQ(OnDisk("b"), 2);
+}
+
 TEST_F(PreferencesTest, MovesEachDamagedFileAsideAndStartsOnDefaults) {
   SaveInt("key", 1);
   const Bytes whole = *ReadFile(file);
