@@ -66,8 +66,10 @@ PosedFlight FinalApproach(const CityIndex& city, const CityIndex::Airport& airpo
   }
   const CityIndex::Runway& runway = airport.runways.front();
   const float length = Distance(runway.start, runway.end), out = Clamp(length * 0.3f, 420, 900);
-  const float height = (out + std::min(length * 0.16f, 300.0f)) * std::tan(runway.glideSlope * kDegreesToRadians);
-  return PoseFor(city, airport, runway.start, runway.heading, out, height);
+  // The slope is measured from where the glide-slope lights stand.
+  const float aiming = std::min(length * 0.16f, 300.0f);
+  const float height = (out + aiming) * std::tan(runway.glideSlope * kDegreesToRadians);
+  return PoseFor(city, airport, Lerp(runway.start, runway.end, aiming / length), runway.heading, out + aiming, height);
 }
 
 void TakeAirports(const Album& album, const std::string& cityId) {
