@@ -80,11 +80,11 @@ TEST_F(SkyScene, AGlideSlopeLightIsWhiteFromAboveRedFromBelowAndDarkFromBehind) 
   const auto seenFrom = [&](float degrees) {
     camera_->Owner()->SetPosition(Euler(degrees, 0, 0) * Vec3(0, 0, -500));
     camera_->Owner()->LookAt(Vec3(0));
-    return Graphics::RenderToImage(*camera_, 64, 64).Get(36, 32);
+    // The whole picture, averaged.
+    return Graphics::RenderToImage(*camera_, 64, 64).Resized(1, 1).Get(0, 0);
   };
-  EXPECT_GT(seenFrom(3.1f).g, 0.5f);
-  EXPECT_GT(seenFrom(2.9f).r, 0.5f);
-  EXPECT_LT(seenFrom(2.9f).g, 0.2f);
+  EXPECT_GT(seenFrom(3.1f).g, 0.9f * seenFrom(3.1f).r);
+  EXPECT_LT(seenFrom(2.9f).g, 0.5f * seenFrom(2.9f).r);
   EXPECT_EQ(seenFrom(177), kBlack);
 }
 

@@ -14,13 +14,13 @@ namespace {
 void LookOverTheWing() {
   KVCamera& follow = *GameManager::instance->cameraManager->cameras.front();
   follow.horizontal_angle = 16;
-  follow.vertical_angle = 5;
+  follow.vertical_angle = 0;
 }
 
 void TakeWeather(const Album& album, WeatherPreset preset, const std::string& name) {
   // Long enough for the screen to get wet, and in a storm for the first lightning.
   constexpr double kSettling = 6;
-  constexpr int kLongestWait = 400;
+  constexpr int kLongestWait = 800;
   PosedFlight view = CityViews().front();
   view.weather = preset;
   Harness game;
@@ -29,7 +29,7 @@ void TakeWeather(const Album& album, WeatherPreset preset, const std::string& na
   view.Arrive(game, kSettling);
   const auto lightningInView = [] {
     const Object* lightning = Scene::FindObject("Lightning");
-    return lightning && Angle(-lightning->Forward(), Scene::FindObject("Main Camera")->Forward()) < 35;
+    return lightning && Angle(-lightning->Forward(), Scene::FindObject("Main Camera")->Forward()) < 22;
   };
   for (int wait = 0; preset == WeatherPreset::Stormy && wait < kLongestWait && !lightningInView(); ++wait) {
     view.Arrive(game, 0.25);
