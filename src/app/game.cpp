@@ -10,6 +10,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
+#include "engine/camera_rig/virtual_camera.h"
 #include "engine/effects/effect_components.h"
 #include "engine/environment/sky.h"
 #include "engine/input/input_system.h"
@@ -61,6 +62,7 @@ Game::Game(const GameOptions& options) : Engine(WithDataFolder(options.engine)) 
   Add<RenderSystem>();
   Add<UiSystem>();
   Add<AudioSystem>(options.headless ? AudioMode::Silent : AudioMode::Device);
+  RegisterCameraRigComponents();
   RegisterEffectComponents();
   RegisterEnvironmentComponents();
   RegisterGameComponents();

@@ -19,7 +19,6 @@ constexpr float kArrivalSquared = 10;  ///< m²
 }  // namespace
 
 void ShotModule::Describe(Fields& fields) {
-  Module::Describe(fields);
   KV_FIELDS(playInBackground, speed);
 }
 
@@ -39,10 +38,10 @@ void ShotModule::TakeScreen(CutsceneCamera CutsceneManager::*camera) {
 void ShotModule::ReleaseMissionIfInBackground() {
   if (!playInBackground) return;
   Mission::Instance->AddBackgroundCinematic(this);
-  Mission::Instance->OnModuleComplete(true, false);
+  CompleteAndKeepRunning();
 }
 
-void ShotModule::Finish() { playInBackground ? Stop() : Mission::Instance->OnModuleComplete(false, false); }
+void ShotModule::Finish() { playInBackground ? Stop() : Complete(); }
 
 void ShotModule::Stop() {
   Module::Stop();
@@ -125,7 +124,7 @@ void TrackCinematicModule::ModuleAwake() {
 void TrackCinematicModule::Initialize() {
   if (trackPath.empty() || !(speed > 0)) {
     LogError("The cinematic \"{}\" has no track to fly", Owner()->Name());
-    return Mission::Instance->OnModuleComplete(true, false);
+    return CompleteAndKeepRunning();
   }
   const bool free = cameraAim == CameraAim::PathDirection;
   TakeScreen(free ? &CutsceneManager::cameraFree : &CutsceneManager::cameraDrone);

@@ -10,7 +10,7 @@ struct CutsceneCamera;
 /// What the two kinds of shot share: taking the screen, and giving it back.
 class ShotModule : public Module {
  public:
-  ShotModule() { category = "_Cinematic/"; }
+  explicit ShotModule(std::string name) : Module(std::move(name), "_Cinematic/") {}
 
   /// The mission goes on while it plays.
   bool playInBackground = false;
@@ -36,7 +36,7 @@ class AirplaneCinematicModule : public ShotModule {
   enum class AirplaneShots { Custom, RandomShots, Static };
   enum class Direction { Clockwise, Counterclockwise };
 
-  AirplaneCinematicModule() { moduleName = "Airplane Cinematic"; }
+  AirplaneCinematicModule() : ShotModule("Airplane Cinematic") {}
 
   AirplaneShots shotStyle = AirplaneShots::Custom;
   float initialHeading = 0;  ///< degrees from straight ahead of the aircraft
@@ -66,7 +66,7 @@ class TrackCinematicModule : public ShotModule {
  public:
   enum class CameraAim { Player, PathDirection, LookPath, Other };
 
-  TrackCinematicModule() { moduleName = "Track Cinematic"; }
+  TrackCinematicModule() : ShotModule("Track Cinematic") {}
 
   CameraAim cameraAim = CameraAim::Player;
   Ref<Object> trackPathParent;
@@ -99,14 +99,13 @@ class TrackCinematicModule : public ShotModule {
 /// Holds a mission for good; no shipped mission uses it.
 class CinematicModule : public Module {
  public:
-  CinematicModule() { moduleName = "Cinematic"; }
+  CinematicModule() : Module("Cinematic") {}
 
   std::string cutsceneClip;
   float animationSpeed = 0;
   bool lowPriority = false;
 
   void Describe(Fields& fields) override {
-    Module::Describe(fields);
     KV_FIELDS(cutsceneClip, animationSpeed, lowPriority);
   }
 };

@@ -28,7 +28,6 @@ void HideMarker() { LandingHelper::Instance->SetTargetActive(false, true, true);
 }  // namespace
 
 void EnemyGroupModule::Describe(Fields& fields) {
-  Module::Describe(fields);
   KV_FIELDS(groupCenter, maxDistanceFromEnemies, failTime, pathResolution, isAnimation, hudTargetAlwaysOn, flyingTargets);
 }
 
@@ -73,17 +72,14 @@ void EnemyGroupModule::Initialize() {
       vehicle->onAllyKilled.Subscribe(this, &EnemyGroupModule::OnAllyKilled);
     }
   }
-  if (isAnimation) {
-    Mission::Instance->AddPersistent(this);
-    return Mission::Instance->OnModuleComplete(true, false);
-  }
+  if (isAnimation) return Persist();
   // A stray missile of an earlier battle may have done some of the work.
   kills = static_cast<int>(std::ranges::count_if(enemies, [](const auto& enemy) { return enemy->IsDestroyed; }));
   if (equipMissiles) equipMissiles->Initialize();
   ShowKills();
   if (hudTargetAlwaysOn) PointAtCenter();
   if (flyingTargets) distanceThreshold = kFlyingRange;
-  if (kills > 0 && kills == std::ssize(enemies)) Mission::Instance->OnModuleComplete(false, false);
+  if (kills > 0 && kills == std::ssize(enemies)) Complete();
 }
 
 void EnemyGroupModule::Stop() {
@@ -138,7 +134,7 @@ void EnemyGroupModule::WatchDistance() {
     outOfBattleZone = false;
     if (!hudTargetAlwaysOn) HideMarker();
   }
-  if (distanceTimer > failTime) return Mission::Instance->OnMissionFailed(false);
+  if (distanceTimer > failTime) return Fail();
   if (distanceWarningTimer <= kWarningSeconds) return;
   distanceWarningTimer = 0;
   outOfBattleZone = true;
@@ -162,13 +158,13 @@ void EnemyGroupModule::OnConfirmedKill() {
   ShowKills();
   if (kills < std::ssize(enemies)) return;
   LogInfo("-ENEMY GROUP DESTROYED-");
-  Mission::Instance->OnModuleComplete(false, false);
+  Complete();
 }
 
 void EnemyGroupModule::OnAllyKilled() {
   if (!initialized) return;
   LogInfo("-ALLY DESTROYED-");
-  Mission::Instance->OnMissionFailed(false);
+  Fail();
 }
 
 }  // namespace kv

@@ -10,9 +10,9 @@ class VTWayPointFollow;
 
 /// A battle: the vehicles below the step drive its "Path..." children until every enemy is destroyed. Losing an ally,
 /// or staying away too long, fails the mission.
-class EnemyGroupModule : public Module {
+class EnemyGroupModule : public Module, public MovingObjective {
  public:
-  EnemyGroupModule() { moduleName = "Enemy Group"; }
+  EnemyGroupModule() : Module("Enemy Group") {}
 
   /// The enemy that a missile would go for now.
   Ref<Object> NearestTarget;
@@ -35,6 +35,7 @@ class EnemyGroupModule : public Module {
   void ModuleAwake() override;
   void Initialize() override;
   void Stop() override;
+  Object* Objective() const override { return groupCenter; }
 
   void Describe(Fields& fields) override;
   void OnLoaded(Loader& loader) override;

@@ -14,7 +14,6 @@ constexpr float kPathSpacing = 250;  ///< m
 }  // namespace
 
 void EscortingModule::Describe(Fields& fields) {
-  Module::Describe(fields);
   KV_REQUIRED(target, pathParent);
   KV_FIELDS(pathResolution, maxDistanceFromTarget, maxTime, escorting);
 }
@@ -46,13 +45,15 @@ void EscortingModule::Stop() {
   Mission::Instance->ToggleShowWaypointTarget(false);
 }
 
+Object* EscortingModule::Objective() const { return target ? target->Owner() : nullptr; }
+
 void EscortingModule::OnUpdate() {
   if (!initialized || !target) return;
   const float distance = Distance(GameManager::AircraftTransform->Position(), target->Owner()->Position());
   counter = distance > maxDistanceFromTarget ? counter + Time::Delta() : 0;
-  if (escorting && counter > maxTime) Mission::Instance->OnMissionFailed(false);
+  if (escorting && counter > maxTime) Fail();
 }
 
-void EscortingModule::OnTargetPathEnded() { Mission::Instance->OnModuleComplete(false, false); }
+void EscortingModule::OnTargetPathEnded() { Complete(); }
 
 }  // namespace kv

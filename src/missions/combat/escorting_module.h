@@ -7,9 +7,9 @@ namespace kv {
 class VTWayPointFollow;
 
 /// Sends a vehicle along a path and ends when it arrives. While escorting, the player must stay near it.
-class EscortingModule : public Module {
+class EscortingModule : public Module, public MovingObjective {
  public:
-  EscortingModule() { moduleName = "Escorting"; }
+  EscortingModule() : Module("Escorting") {}
 
   Ref<VTWayPointFollow> target;
   Ref<Object> pathParent;
@@ -23,6 +23,7 @@ class EscortingModule : public Module {
   void ModuleAwake() override;
   void Initialize() override;
   void Stop() override;
+  Object* Objective() const override;
 
   void Describe(Fields& fields) override;
   void OnLoaded(Loader& loader) override;
