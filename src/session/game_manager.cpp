@@ -23,7 +23,7 @@ constexpr float kOtherAircraftVolume = 0.5f;
 void GameManager::Describe(Fields& fields) {
   KV_REQUIRED(cityAssetLoader);
   KV_FIELDS(fadeOut, aircraftUI, joystickUI, aircraft, botsManager, multiplayerManager, airplaneCameraLayerMask,
-            cockpitCameraLayerMask, clearCameraLayerMask);
+            cockpitCameraLayerMask, clearCameraLayerMask, leastFollowPitch);
   KV_OPERATIONS(NextCamera, ResetCameraView);
 }
 

@@ -52,6 +52,8 @@ class GameManager : public Component {
   LayerMask airplaneCameraLayerMask = LayerMask::All();
   LayerMask cockpitCameraLayerMask = LayerMask::All();
   LayerMask clearCameraLayerMask = LayerMask::All();
+  /// Degrees that the follow view looks down at the least.
+  float leastFollowPitch = 5;
 
   Ref<KVCameraManager> cameraManager;
   Ref<Object> multiplayerPlayerObj;

@@ -8,7 +8,6 @@
 #include "missions/combat/missiles.h"
 #include "missions/combat/vt_target_hud.h"
 #include "missions/mission.h"
-#include "missions/mission_feedback_ui.h"
 #include "missions/vehicles/catmul.h"
 #include "missions/vehicles/vt_way_point_follow.h"
 #include "session/game_manager.h"
@@ -16,8 +15,8 @@
 namespace kv {
 namespace {
 
-constexpr float kPathSpacing = 250;        ///< m
-constexpr float kFlyingRange = 1000;       ///< m
+constexpr float kPathSpacing = 250;   ///< m
+constexpr float kFlyingRange = 1000;  ///< m
 constexpr float kSightDegrees = 30;
 constexpr float kRetargetSeconds = 1;
 constexpr float kWarningSeconds = 3;
@@ -28,7 +27,8 @@ void HideMarker() { LandingHelper::Instance->SetTargetActive(false, true, true);
 }  // namespace
 
 void EnemyGroupModule::Describe(Fields& fields) {
-  KV_FIELDS(groupCenter, maxDistanceFromEnemies, failTime, pathResolution, isAnimation, hudTargetAlwaysOn, flyingTargets);
+  KV_FIELDS(groupCenter, maxDistanceFromEnemies, failTime, pathResolution, isAnimation, hudTargetAlwaysOn,
+            flyingTargets);
 }
 
 void EnemyGroupModule::OnLoaded(Loader& loader) {
@@ -54,10 +54,12 @@ void EnemyGroupModule::ModuleAwake() {
   if (enemies.empty()) return LogError("Nenhum inimigo encontrado. Verifique o modulo Enemy Group");
 
   std::vector<std::vector<Vec3>> paths;
-  for (const Object* parent : PathParents()) paths.push_back(Catmul::GetPathPoints(parent, kPathSpacing, pathResolution, false));
+  for (const Object* parent : PathParents())
+    paths.push_back(Catmul::GetPathPoints(parent, kPathSpacing, pathResolution, false));
   if (paths.empty()) return LogInfo("Nenhum Path encontrado. Os inimigos ficarão parados.");
   for (const auto* side : {&allies, &enemies}) {
-    for (size_t index = 0; index < side->size(); ++index) (*side)[index]->SetPath(paths[index < paths.size() ? index : 0]);
+    for (size_t index = 0; index < side->size(); ++index)
+      (*side)[index]->SetPath(paths[index < paths.size() ? index : 0]);
   }
 }
 
@@ -108,7 +110,8 @@ void EnemyGroupModule::OnUpdate() {
 
 // After the camera has moved, or the mark would trail its enemy.
 void EnemyGroupModule::OnLateUpdate() {
-  if (initialized && !isAnimation && hudTarget) hudTarget->ToggleTarget(NearestTarget, NearestTarget ? NearestTarget->Position() : Vec3());
+  if (initialized && !isAnimation && hudTarget)
+    hudTarget->ToggleTarget(NearestTarget, NearestTarget ? NearestTarget->Position() : Vec3());
 }
 
 Object* EnemyGroupModule::ClosestEnemy() const {
@@ -138,7 +141,6 @@ void EnemyGroupModule::WatchDistance() {
   if (distanceWarningTimer <= kWarningSeconds) return;
   distanceWarningTimer = 0;
   outOfBattleZone = true;
-  SendFeedback("You are getting too far from the enemies. Go back to the battle area.");
   if (!hudTargetAlwaysOn) PointAtCenter();
 }
 
@@ -148,7 +150,8 @@ void EnemyGroupModule::PointAtCenter() const {
 }
 
 void EnemyGroupModule::ShowKills() const {
-  GameManager::ChatBox()->showBox(fmt::format("Destroyed: {}/{}", kills, enemies.size()), false, HUDChatBox::ChatBoxPrefix::None);
+  GameManager::ChatBox()->showBox(fmt::format("Destroyed: {}/{}", kills, enemies.size()), false,
+                                  HUDChatBox::ChatBoxPrefix::None);
 }
 
 void EnemyGroupModule::OnConfirmedKill() {

@@ -5,14 +5,13 @@
 #include "engine/core/random.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/template.h"
-#include "missions/vehicles/vt_vehicle_landing.h"
 #include "session/game_manager.h"
 
 namespace kv {
 namespace {
 
-constexpr float kAcceleration = 5;     ///< m/s²
-constexpr float kDeceleration = 3;     ///< m/s²
+constexpr float kAcceleration = 5;      ///< m/s²
+constexpr float kDeceleration = 3;      ///< m/s²
 constexpr float kArrivalDistance = 10;  ///< m
 constexpr int kBlasts = 25;
 constexpr double kBlastSeconds = 0.1;
@@ -28,7 +27,8 @@ void VTWayPointFollow::Describe(Fields& fields) {
 }
 
 void VTWayPointFollow::OnLoaded(Loader& loader) {
-  if (!PrefabName.empty()) loader.Expect(Resources::Store().Contains(PrefabName), "a template as PrefabName", PrefabName);
+  if (!PrefabName.empty())
+    loader.Expect(Resources::Store().Contains(PrefabName), "a template as PrefabName", PrefabName);
 }
 
 void VTWayPointFollow::OnCreate() {
@@ -68,11 +68,10 @@ void VTWayPointFollow::SetPath(const std::vector<Vec3>& listPoints) {
   }
 }
 
-void VTWayPointFollow::Initialize(float time) {
+void VTWayPointFollow::Initialize(float /*time*/) {
   SavedSpeed = Speed;
   if (!startWithMaxSpeed) Speed = 0;
   initialized = true;
-  if (auto* landing = type == vehicleType::Bus ? Owner()->GetInChildren<VTVehicleLanding>() : nullptr) landing->Initialize(time);
 }
 
 void VTWayPointFollow::OnFixedStep() {
@@ -95,7 +94,8 @@ void VTWayPointFollow::OnFixedStep() {
 // judder beside that.
 void VTWayPointFollow::OnUpdate() {
   const VTWayPointFollow* driver = partOfGroup && !IsDestroyed ? Owner()->Parent()->Get<VTWayPointFollow>() : this;
-  if (body_) body_->SetLocalPosition(Owner()->InverseTransformDirection(driver->lastMove_ * (Time::StepFraction() - 1)));
+  if (body_)
+    body_->SetLocalPosition(Owner()->InverseTransformDirection(driver->lastMove_ * (Time::StepFraction() - 1)));
 }
 
 void VTWayPointFollow::TurnTowards(Vec3 target, float step) {
@@ -139,7 +139,8 @@ Routine VTWayPointFollow::Explode() {
     const float strength = WholeRandom(500, 1500);
     const Vec3 center = Owner()->Position() + Vec3{WholeRandom(-5, 5), -2.5f, WholeRandom(-5, 5)};
     myRigidbody->AddExplosionForce(strength, center, WholeRandom(100, 500));
-    myRigidbody->AddTorque({WholeRandom(500, 1500), WholeRandom(500, 1500), WholeRandom(500, 1500)}, ForceMode::VelocityChange);
+    myRigidbody->AddTorque({WholeRandom(500, 1500), WholeRandom(500, 1500), WholeRandom(500, 1500)},
+                           ForceMode::VelocityChange);
   }
   // Nothing updates a wreck's aircraft, so its engines would drone on.
   if (kvAircraft) kvAircraft->SetVolumesForced(0, 0);

@@ -18,9 +18,8 @@ float ViewedSize(const KVAircraft& aircraft) {
 }
 
 /// Degrees that the follow view looks down, so that it starts above a tail that sits on the ground.
-float FollowPitch(const KVAircraft& aircraft) {
-  constexpr float kLeast = 5;
-  return std::max(std::abs(DeltaAngle(0, aircraft.Owner()->Angles().x + aircraft.airplane_model->Angles().x)), kLeast);
+float FollowPitch(const KVAircraft& aircraft, float least) {
+  return std::max(std::abs(DeltaAngle(0, aircraft.Owner()->Angles().x + aircraft.airplane_model->Angles().x)), least);
 }
 
 KVCameraSettings PlainView(std::string name, LayerMask layers) {
@@ -59,7 +58,7 @@ void GameManager::AddCameras() {
   KVCameraSettings follow = TargetView("Follow", airplaneCameraLayerMask, center, size);
   follow.followTarget = follow.allowMouseLook = follow.fixedHorizonRotation = true;
   follow.maxVerticalRotation = 70;
-  follow.startRotation = Euler(FollowPitch(*aircraft), 0, 0);
+  follow.startRotation = Euler(FollowPitch(*aircraft, leastFollowPitch), 0, 0);
   cameraManager->AddCamera(follow);
 
   Object* seat = nullptr;
