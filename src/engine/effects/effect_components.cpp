@@ -2,11 +2,10 @@
 
 #include "engine/effects/animator.h"
 #include "engine/effects/blob_shadow_projector.h"
-#include "engine/effects/line_renderer.h"
 #include "engine/effects/particle_system.h"
 
 namespace kv {
 
-void RegisterEffectComponents() { RegisterComponents<Animator, BlobShadowProjector, LineRenderer, ParticleSystem>(); }
+void RegisterEffectComponents() { RegisterComponents<Animator, BlobShadowProjector, ParticleSystem>(); }
 
 }  // namespace kv

@@ -11,7 +11,7 @@ namespace kv {
 
 void LookPointer::Update() {
   const std::span<const Touch> touches = Input::Touches();
-  if (touches.empty()) {
+  if (std::ranges::all_of(touches, &Touch::IsLifted)) {
     *this = {};
     return;
   }
