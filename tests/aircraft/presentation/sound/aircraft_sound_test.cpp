@@ -71,7 +71,8 @@ TEST_F(AircraftSoundTest, EveryKindLoadsRisesInPitchWithRpmAndChangesInTheCockpi
     SCOPED_TRACE(engineKind);
     Start(engineKind, airframeKind);
     float lastPitch = 0;
-    for (const float rpm : {400, 700, 1000}) {
+    // All above a helicopter's idle, which is the highest.
+    for (const float rpm : {700, 850, 1000}) {
       sounds->engine->CurrentRPM = rpm;
       EXPECT_THAT(Heard(sounds), testing::Contains("Outside"));
       EXPECT_GT(sounds->combustionSounds[1].audioSource->pitch, lastPitch);
