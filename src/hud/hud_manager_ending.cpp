@@ -117,6 +117,8 @@ void HUDManager::RestartMissionFromCheckPoint() {
   onResume();
   aircraft_->CrashAirplane(GameManager::WorldOffset(), false, true);
 
+  // It may be riding on one of the mission's vehicles.
+  aircraft_->Owner()->SetParent(nullptr);
   const auto checkpoint = Mission::Instance->checkpoint;
   DestroyNow(Scene::FindObject("Cutscene Manager", Search::All));
   DestroyNow(Mission::Instance->Owner());

@@ -9,6 +9,9 @@
 #include "hud/hud_manager.h"
 #include "session/camera/kv_camera_manager.h"
 #include "world/weather/rain_manager.h"
+#include "missions/mission.h"
+#include "session/kv_say.h"
+#include "engine/scene/template.h"
 
 namespace kv {
 namespace {
@@ -109,7 +112,20 @@ GameManager::ControllerTypes GameManager::ControllerType() {
   return joystick ? ControllerTypes::Joystick : ControllerTypes::Accelerometer;
 }
 
-float GameManager::FlightTime() { return instance ? instance->flightTime : 0; }
+KVSay* GameManager::KvSay() {
+  if (!instance) return nullptr;
+  if (!instance->kvSay) {
+    const Ref<Object> speaker = Instantiate("KVSayManager");
+    speaker->SetName("KVSay Manager");
+    instance->kvSay = speaker->Get<KVSay>();
+  }
+  return instance->kvSay;
+}
+
+float GameManager::FlightTime() {
+  if (Preferences::GetString("GAME_MODE", "FREEFLIGHT") == "MISSION") return Mission::MissionTime();
+  return instance ? instance->flightTime : 0;
+}
 
 HUDChatBox* GameManager::ChatBox() { return instance ? instance->chatBox.Get() : nullptr; }
 

@@ -29,6 +29,7 @@
 #include "session/game_manager.h"
 #include "world/streaming/kv_city_asset_bundle_loader.h"
 #include "world/weather/rain_manager.h"
+#include "missions/mission.h"
 
 namespace kv {
 namespace {
@@ -249,6 +250,7 @@ void GameManager::CityAssetLoader_AirportsLoaded() {
 void GameManager::StartMission() {
   Object* mission = Instantiate(missionPrefab, TerrainTransform);
   mission->SetName(missionPrefabName);
+  mission->Get<Mission>()->StartCustom();
   if (ControllerType() != ControllerTypes::Accelerometer) return;
   constexpr float kCameraLift = 1000;
   MainCamTransform->SetPosition(MainCamTransform->Position() + kUp * kCameraLift);

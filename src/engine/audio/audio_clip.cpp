@@ -55,6 +55,32 @@ class MemoryFile {
   std::unique_ptr<SNDFILE, decltype(&sf_close)> file_{nullptr, sf_close};
 };
 
+constexpr double kSpeechQuality = 0.15;
+
+/// The encoder gives each Ogg stream a random number, which would make two bakes of one clip differ.
+void ClearStreamNumber(Bytes& bytes) {
+  constexpr size_t kStreamNumberAt = 14;
+  constexpr size_t kChecksumAt = 22;
+  constexpr size_t kHeaderSize = 27;
+  constexpr uint32_t kPolynomial = 0x04c11db7;
+  const auto byteAt = [&bytes](size_t index) { return static_cast<uint8_t>(bytes.at(index)); };
+  for (size_t page = 0; page < bytes.size();) {
+    const size_t segments = byteAt(page + kHeaderSize - 1);
+    size_t end = page + kHeaderSize + segments;
+    for (size_t segment = 0; segment < segments; ++segment) end += byteAt(page + kHeaderSize + segment);
+    for (size_t index = 0; index < 4; ++index) {
+      bytes[page + kStreamNumberAt + index] = bytes[page + kChecksumAt + index] = 0;
+    }
+    uint32_t checksum = 0;
+    for (size_t index = page; index < end; ++index) {
+      checksum ^= static_cast<uint32_t>(byteAt(index)) << 24;
+      for (int bit = 0; bit < 8; ++bit) checksum = (checksum << 1) ^ ((checksum >> 31) * kPolynomial);
+    }
+    for (size_t index = 0; index < 4; ++index) bytes[page + kChecksumAt + index] = static_cast<char>(checksum >> 8 * index);
+    page = end;
+  }
+}
+
 }  // namespace
 
 AudioClip AudioClip::Decode(std::string_view bytes) {
@@ -77,7 +103,14 @@ Bytes AudioClip::Encode(SoundFormat format) const {
   info.samplerate = sampleRate;
   info.channels = channels;
   info.format = SF_FORMAT_PCM_16 | (format == SoundFormat::Flac ? SF_FORMAT_FLAC : SF_FORMAT_WAV);
-  sf_write_short(MemoryFile(bytes, SFM_WRITE, info).Get(), samples.data(), std::ssize(samples));
+  if (format == SoundFormat::Ogg) info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  {
+    MemoryFile file(bytes, SFM_WRITE, info);
+    double quality = kSpeechQuality;
+    if (format == SoundFormat::Ogg) sf_command(file.Get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    sf_write_short(file.Get(), samples.data(), std::ssize(samples));
+  }
+  if (format == SoundFormat::Ogg) ClearStreamNumber(bytes);
   return bytes;
 }
 

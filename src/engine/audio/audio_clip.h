@@ -8,7 +8,8 @@
 
 namespace kv {
 
-enum class SoundFormat { Wav, Flac };
+/// `Ogg` is lossy, at a quality that suits speech.
+enum class SoundFormat { Wav, Flac, Ogg };
 
 /// A decoded sound, mono or stereo. Only a mono one can be placed in space.
 struct AudioClip {

@@ -11,6 +11,7 @@
 #include "missions/vehicles/catmul.h"
 #include "missions/vehicles/vt_way_point_follow.h"
 #include "session/game_manager.h"
+#include "missions/mission_feedback_ui.h"
 
 namespace kv {
 namespace {
@@ -140,6 +141,8 @@ void EnemyGroupModule::WatchDistance() {
   if (distanceTimer > failTime) return Fail();
   if (distanceWarningTimer <= kWarningSeconds) return;
   distanceWarningTimer = 0;
+  Mission::Instance->Feedback->AddMessage(
+{myIndex, "You are getting too far from the enemies. Go back to the battle area."});
   outOfBattleZone = true;
   if (!hudTargetAlwaysOn) PointAtCenter();
 }

@@ -6,6 +6,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/scene/template.h"
 #include "session/game_manager.h"
+#include "missions/vehicles/vt_vehicle_landing.h"
 
 namespace kv {
 namespace {
@@ -68,7 +69,9 @@ void VTWayPointFollow::SetPath(const std::vector<Vec3>& listPoints) {
   }
 }
 
-void VTWayPointFollow::Initialize(float /*time*/) {
+void VTWayPointFollow::Initialize(float time) {
+  auto* landing = Owner()->GetInChildren<VTVehicleLanding>();
+  if (type == vehicleType::Bus && landing) landing->Initialize(time);
   SavedSpeed = Speed;
   if (!startWithMaxSpeed) Speed = 0;
   initialized = true;

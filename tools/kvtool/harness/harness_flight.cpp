@@ -14,6 +14,8 @@
 #include "multiplayer/player_mutiplayer_controller.h"
 #include "session/camera/kv_camera_manager.h"
 #include "session/game_manager.h"
+#include "missions/mission.h"
+#include "hud/navigation/landing_helper.h"
 
 namespace kv::tool {
 namespace {
@@ -57,6 +59,15 @@ void AddProxyState(const PlayerMutiplayerController& player, Data& state) {
   AddSystemsState(proxy, state);
   state["tag"] = player.hudUserName->text->text;
   state["flag"] = player.hudUserName->flagIndex;
+}
+
+Data MissionState(const Mission& mission) {
+  const Module* step = mission.CurrentModule();
+  const LandingHelper& marker = *LandingHelper::Instance;
+  return Data::Map({{"step", mission.index},
+                    {"kind", step ? Data(step->moduleName) : Data()},
+                    {"target", marker.isEnabled ? Data(marker.objectivePosition - GameManager::WorldOffset()) : Data()},
+                    {"outcome", mission.IsWon() ? Data("won") : mission.HasFailed() ? Data("failed") : Data()}});
 }
 
 Data OtherPlayers() {
@@ -132,6 +143,7 @@ Data Harness::State() const {
   const HUDChatBox& box = *GameManager::ChatBox();
   const bool speaking = box.state == HUDChatBox::STATE_SHOW || box.state == HUDChatBox::STATE_HIDE_TO_SHOW;
   state["message"] = speaking ? Data(box.texto->PlainText()) : Data();
+  state["mission"] = Mission::Instance ? MissionState(*Mission::Instance) : Data();
   state["others"] = OtherPlayers();
   const KVCameraManager& rig = *GameManager::instance->cameraManager;
   state["camera"] = rig.GetCameraActive() < 0 ? Data() : Data(rig.GetCameraNames()[rig.GetCameraActive()]);
