@@ -11,8 +11,21 @@ namespace {
 using enum KVControllerSurface;
 
 constexpr float kRewindSeconds = 10;
+/// About how long the recorder takes to notice that a revived aircraft is somewhere else.
+constexpr float kSampleSeconds = 1;
 constexpr float kReviveSpeed = 56;      // m/s
 constexpr float kWakingTorque = 1e-7f;  // N m
+
+/// The time that a revive goes back to. Where the recording shows only an earlier wreck, it is that of the revive
+/// before.
+float RewoundTime(const std::vector<KVReplayData>& crashLog) {
+  size_t crash = crashLog.size() - 1;
+  for (; crash >= 2; crash -= 2) {
+    const float time = crashLog[crash].time - kRewindSeconds;
+    if (time < crashLog[crash - 2].time || time > crashLog[crash - 1].time + kSampleSeconds) break;
+  }
+  return crashLog[crash].time - kRewindSeconds;
+}
 
 Vec3 ExplosionPoint(const KVAircraft& aircraft) {
   const Object* place = aircraft.centerOfLOD;
@@ -38,7 +51,12 @@ void KVAircraft::CrashAirplane(Vec3 worldOffset, bool destroy, bool IsMission) {
 }
 
 void KVAircraft::Wreck() {
-  if (soundsManager) soundsManager->PlayCrashSound();
+  // The wings no longer judge a wreck's stall, so nothing else would end the warning.
+  instrumentsManager->isStalling = false;
+  if (soundsManager) {
+    soundsManager->PlayStallWarning(false);
+    soundsManager->PlayCrashSound();
+  }
   explosion.Play(ExplosionPoint(*this), false);
   if (fuelManager) fuelBeforeExplosion = std::exchange(fuelManager->currentCapacity, 0.0f);
   for (const auto& engine : aircraftEngines) engine->SetEngineOff(true);
@@ -52,6 +70,10 @@ void KVAircraft::Revive(Vec3 worldOffset, bool inMission) {
   for (const auto& wheel : wheels) {
     wheel->myWheelCollider->SetEnabled(true);
     wheel->myWheelCollider->motorTorque = kWakingTorque;
+  }
+  for (const auto& gear : landingGears) {
+    const bool stowed = gear->landingGearState == KVLandingGear::KVLandingGearState::CLOSED;
+    if (stowed && gear->myWheelCollider) gear->myWheelCollider->SetEnabled(false);
   }
   for (const KVControllerSurface stick : {ELEVATOR, AILERON, RUDDER}) inputManager->SetInput(stick, 0, true);
 
@@ -67,7 +89,7 @@ void KVAircraft::Revive(Vec3 worldOffset, bool inMission) {
 void KVAircraft::ReturnToRecordedPose(Vec3 worldOffset) {
   Quat rotation = aircraftTransform->Rotation();
   if (aircraftReplayManager) {
-    const float time = Clamp(aircraftReplayManager->crashData.back().time - kRewindSeconds, 0, flightUpdateTime);
+    const float time = Clamp(RewoundTime(aircraftReplayManager->crashData), 0, flightUpdateTime);
     aircraftTransform->SetLocalPosition(aircraftReplayManager->GetPositionAtTime(time, worldOffset));
     rotation = aircraftReplayManager->GetRotationAtTime(time);
   }

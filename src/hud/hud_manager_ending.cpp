@@ -3,6 +3,7 @@
 #include "aircraft/kv_aircraft.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/kv_links.h"
 #include "framework/kv_tools.h"
@@ -51,6 +52,8 @@ void HUDManager::RestoreAirplane() {
 void HUDManager::OnRewardedCompleted(KVCurrencyName currency, float /*quantity*/) {
   if (currency != KVCurrencyName::REVIVE_AIRPLANE) return;
   aircraft_->CrashAirplane(GameManager::WorldOffset(), false, false);
+  // The lever would take the revive's full throttle back in the next frame.
+  slideThrottle->SetValue(aircraft_->Channel(KVControllerSurface::THROTTLE));
   if (std::exchange(GameManager::instance->explodedOutsideMap, false)) {
     if (auto* guard = Scene::Find<CheckAirplanePosition>(Search::All)) guard->RepositionAircraft();
   }

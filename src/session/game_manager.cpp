@@ -1,17 +1,18 @@
 #include "session/game_manager.h"
 
 #include "aircraft/kv_aircraft.h"
+#include "aircraft/presentation/sound/kv_aircraft_sound_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/environment/sky.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/shader.h"
+#include "engine/scene/template.h"
 #include "framework/kv_asset_bundle.h"
 #include "hud/hud_manager.h"
-#include "session/camera/kv_camera_manager.h"
-#include "world/weather/rain_manager.h"
 #include "missions/mission.h"
+#include "session/camera/kv_camera_manager.h"
 #include "session/kv_say.h"
-#include "engine/scene/template.h"
+#include "world/weather/rain_manager.h"
 
 namespace kv {
 namespace {
@@ -54,6 +55,8 @@ void GameManager::OnLateUpdate() {
 void GameManager::OnDestroy() {
   Preferences::SetString("GAME_MODE_TEST", "FREEFLIGHT");
   if (aircraftUI) aircraftUI->OnDestroyCustom();
+  // The showroom and the next flight are seen from outside, whichever view this one ended in.
+  KVAircraftSoundManager::isInsideCockpit = false;
   sceneLoadCompleted = false;
   OnWorldOffsetChanged.Clear();
   Time::SetScale(1);

@@ -87,6 +87,36 @@ TEST_F(FlightStage, AReviveGoesBackTenSecondsInTheWorldOrStaysPutInAMission) {
   EXPECT_THAT(events, testing::ElementsAre(true, false, true, false));
 }
 
+TEST_F(FlightStage, ASecondReviveNeverGoesBackIntoTheFirstWreck) {
+  Spawn();
+  PutInTheAir(800, 56);
+  Run(15);
+  std::vector<Vec3> places;
+  for (int crash = 0; crash < 3; ++crash) {
+    aircraft->CrashAirplane({}, true, false);
+    Run(8);
+    aircraft->CrashAirplane({}, false, false);
+    places.push_back(Position());
+    Run(6);
+  }
+  EXPECT_THAT(places, testing::Each(places.front()));
+}
+
+TEST_F(FlightStage, AWreckDoesNotStallAndIsRevivedWithoutTheWheelsItHadStowed) {
+  Spawn("arbus_320");
+  PutInTheAir(800, 120);
+  Run(1);
+  instruments->SetGearStateImmediate(false);
+  aircraft->aircraftRigidBody->SetVelocity({0, -40, 40});
+  Run(0.1f);
+  ASSERT_TRUE(instruments->GetAirplaneStalling());
+  aircraft->CrashAirplane({}, true, false);
+  Run(0.1f);
+  EXPECT_FALSE(instruments->GetAirplaneStalling());
+  aircraft->CrashAirplane({}, false, false);
+  for (const auto& leg : aircraft->landingGears) EXPECT_FALSE(leg->myWheelCollider->IsEnabled());
+}
+
 TEST_F(FlightStage, AnAircraftUnderTheGroundIsLiftedOut) {
   Spawn().aircraftTransform->SetPosition({0, -200, 0});
   Run(0.1f);

@@ -54,6 +54,9 @@ TEST_F(FlightStage, AnEmptyTankStopsTheEngineAndNoStartSucceeds) {
   EXPECT_LT(tank.GetFuelNormalized(), 1);
   tank.fuelDumpRate = 0.01f;
   EXPECT_TRUE(instruments->SetEngineFuelDrop(true));
+  Time::SetScale(0);
+  Run(5);
+  Time::SetScale(1);
   Run(1.6f);
   EXPECT_EQ(aircraft->aircraftEngines.front()->engineState, RUNNING);
   Run(0.2f);

@@ -60,12 +60,12 @@ TEST(Hud, EachAutopilotHoldIsEngagedFromItsDrawerAndFlown) {
   game.Hold("Altitude/More", 2);
   game.Hold("Heading/More", 0.3);
   game.Hold("Speed/Less", 0.7);
-  game.Hold("VerticalSpeed/More", 3);
+  game.Hold("VerticalSpeed/More", 0.18);
   const KVAutoPilot& autoPilot = *game.Aircraft()->autoPilot;
   EXPECT_NEAR(autoPilot.desiredHeight, height + 148, 8);
   EXPECT_NEAR(autoPilot.desiredHeading, heading + 20, 3);
   EXPECT_NEAR(autoPilot.desiredSpeed, speed - 45, 5);
-  EXPECT_NEAR(autoPilot.desiredVerticalSpeed, 16, 0.5f);
+  EXPECT_NEAR(autoPilot.desiredVerticalSpeed, 16, 1);
   EXPECT_EQ(game.TextOf("Altitude/Hold/Value"),
             fmt::format("{:.0f}", autoPilot.desiredHeight * KVConversions::MetersToFeet));
 
@@ -177,6 +177,7 @@ TEST(Hud, AReviveTakesTheWholeVideo) {
   WatchVideo(game, "Revive/Panel/Buttons/Watch", 11);
   EXPECT_FALSE(game.Shows("REVIVE NOW!"));
   ASSERT_FALSE(game.Aircraft()->destroyed);
+  EXPECT_EQ(game.Aircraft()->Channel(KVControllerSurface::THROTTLE), 1);
   EXPECT_TRUE(TestPilot(game).Establish({.track = 200, .height = 300}));
   EXPECT_EQ(GameManager::FlightHours(), 0);
 }

@@ -1,3 +1,4 @@
+#include "aircraft/presentation/sound/kv_aircraft_sound_manager.h"
 #include "hud/controls/hud_camera.h"
 #include "hud/controls/hud_joystick.h"
 #include "hud/hud_flight.h"
@@ -49,8 +50,10 @@ TEST(HudControls, KeysMoveTheOnScreenControlsUnlessAMissionHasLockedThem) {
   EXPECT_NEAR(hud.GetInput(THROTTLE), 0.55f, 0.03f);
   EXPECT_EQ(Channel(THROTTLE), hud.GetInput(THROTTLE));
   // Each of these is less than the dead zone.
-  for (int press = 0; press < 10; ++press) game.HoldKey("Z", 2.0 / 60);
-  EXPECT_NEAR(Channel(ELEVATOR_TRIM), -0.1f, 0.02f);
+  for (int press = 0; press < 8; ++press) game.HoldKey("Z", 2.0 / 60);
+  EXPECT_EQ(Channel(ELEVATOR_TRIM), 0);
+  for (int press = 0; press < 7; ++press) game.HoldKey("Z", 2.0 / 60);
+  EXPECT_NEAR(Channel(ELEVATOR_TRIM), -0.15f, 0.02f);
   game.PressKey("F");
   game.PressKey("P");
   game.PressKey("C");
@@ -105,6 +108,11 @@ TEST(HudControls, AnAirlinersGearFlapsReverserAndPushBack) {
   const PosedFlight aloft{.offset = {0, 900, 0}, .speed = 100};
   aloft.Arrive(game, 1);
   EXPECT_FALSE(game.Shows("Systems/Pushback"));
+  game.Slide("Levers/Throttle", 0);
+  Input::Feed(KeyEvent{"R", true});
+  game.Run(0.5);
+  EXPECT_GT(Input::Axis("REVERSER"), 0.5f);
+  EXPECT_EQ(game.Instruments().GetEngines()[0]->reverse_position, 0);
   game.Tap("Gear/Up");
   EXPECT_FALSE(game.Offers("Gear/Up") || game.Offers("Gear/Down"));
   aloft.Arrive(game, 15);
@@ -154,6 +162,29 @@ TEST(HudControls, TheTutorialPointsAtAControlAndTheTiltHintBecomesTheStick) {
   HUDIndicator::HideSpecialControl(HUDIndicator::SpecialControlDisplays::Accelerometer);
   game.Run(0.6);
   EXPECT_EQ(indicator.image->fillAmount, 0);
+}
+
+TEST(HudControls, TheListOfKeysBelongsToTheDesktopLayout) {
+  HudFlight game;
+  game.PressKey("H");
+  EXPECT_FALSE(game.Shows("Key Help/Hint") || game.Shows("Key Help/List/Label"));
+  Object& help = *Scene::FindObject("Key Help", Search::All);
+  help.Parent()->SetActive(true);
+  game.Frame();
+  help.SetActive(true);
+  game.PressKey("H");
+  EXPECT_THAT(game.TextOf("Key Help/List/Label"),
+              testing::AllOf(testing::StartsWith("Input key/axis map\n\n"), testing::HasSubstr("\nG - ")));
+  game.Tap("Key Help/Hint");
+  game.PressKey("H");
+  EXPECT_FALSE(game.Shows("Key Help/Hint") || game.Shows("Key Help/List/Label"));
+}
+
+TEST(HudControls, AFlightThatEndsInTheCockpitLeavesTheNextItsOutsideSounds) {
+  HudFlight game;
+  game.Aircraft()->ChangeCameraView(true);
+  game.StartFlight({});
+  EXPECT_FALSE(KVAircraftSoundManager::isInsideCockpit);
 }
 
 TEST(HudPause, OpensByItselfForAnIdlePilotOrALostPadAndNeverResumesBlind) {

@@ -1,5 +1,7 @@
 #include "aircraft/engines/kv_fuel_manager.h"
 
+#include "engine/core/time.h"
+
 namespace kv {
 
 void KVFuelManager::StartCustom(float fuelCapacity) {
@@ -11,7 +13,8 @@ void KVFuelManager::StartCustom(float fuelCapacity) {
 void KVFuelManager::UpdateCustom() {
   if (dumpingFuel && currentCapacity >= 0) {
     fuelDump.Play(myTransform->Position(), false);
-    if (currentCapacity > 0) currentCapacity -= maxCapacity * fuelDumpRate;
+    // The rate is per frame, and a paused game has frames too.
+    if (currentCapacity > 0 && Time::Delta() > 0) currentCapacity -= maxCapacity * fuelDumpRate;
   } else if (emitting) {
     fuelDump.Stop(StopBehaviour::StopEmitting);
     emitting = false;

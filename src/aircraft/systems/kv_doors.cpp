@@ -20,7 +20,7 @@ void KVDoors::UpdateCustom(float deltaTime) {
     Show(normalizedAnimationPosition);
     animating = elapsedTime >= 0 && elapsedTime <= totalTimeToanimating;
   }
-  if (aircraft->inputManager->GetInput(KVControllerSurface::DOORS_SWITCH) > 0) OpenCloseDoor();
+  if (aircraft->IsPressed(KVControllerSurface::DOORS_SWITCH)) OpenCloseDoor();
 }
 
 void KVDoors::OpenCloseDoor() {

@@ -12,8 +12,8 @@ namespace kv {
 namespace {
 
 constexpr int kVoiceCount = 96;
-/// Room for several loud sounds at once before the limiter has to work.
-constexpr float kHeadroom = 0.8f;
+/// Brings an engine at full power to about -16 dB RMS. The limiter takes the peaks of several loud sounds at once.
+constexpr float kMixGain = 1.6f;
 constexpr float kFadeSeconds = 0.08f;
 constexpr float kLongestLagSeconds = 0.5f;
 /// A clip that is only this far in is heard from its very start, so that it keeps its attack.
@@ -58,7 +58,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
 AudioOutput::AudioOutput(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)), voices_(kVoiceCount) {
   alDistanceModel(AL_NONE);
-  alListenerf(AL_GAIN, kHeadroom);
+  alListenerf(AL_GAIN, kMixGain);
   for (Voice& voice : voices_) {
     alGenSources(1, &voice.source);
     alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);

@@ -16,7 +16,8 @@ void HUDDeviceBindings::OnUpdate() {
   if (!aircraft || !aircraft->instrumentsManager) return;
   // A mission that takes the controls away switches the channels off.
   const bool live = Time::Scale() > 0 && aircraft->inputManager->IsEnabled();
-  for (SliderBinding& binding : sliders) Drive(binding, live);
+  // A lever that is put away, as the reverser is in the air, is out of a key's reach too.
+  for (SliderBinding& binding : sliders) Drive(binding, live && binding.slider->Owner()->IsActiveSelf());
 
   const bool braking = live && Input::ButtonHeld("WHEEL_BRAKE");
   if (std::exchange(braking_, braking) != braking) {

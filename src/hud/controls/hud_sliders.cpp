@@ -6,6 +6,7 @@ namespace kv {
 namespace {
 
 constexpr float kReturnStep = 0.05f;
+constexpr float kDeadZone = 0.1f;
 /// Keeps 0.29 from reading as 28 hundredths, and a value of 0.05 from counting as less.
 constexpr float kRoundingSlack = 1e-5f;
 
@@ -80,12 +81,11 @@ void HUDOneSideSlider::onValueChange() const {
 
 void HUDTwoSideSlider::Describe(Fields& fields) {
   KV_REQUIRED(slider, leftImage, rightImage, leftBlack, leftWhite, rightBlack, rightWhite, pedalStart, pedalEnd);
-  KV_FIELDS(deadZone);
   KV_OPERATIONS(onValueChange);
 }
 
 void HUDTwoSideSlider::onValueChange() const {
-  if (std::abs(slider->Value()) < deadZone) slider->SetValueWithoutNotify(0);
+  if (std::abs(slider->Value()) < kDeadZone) slider->SetValueWithoutNotify(0);
   leftImage->fillAmount = std::max(-slider->Value(), 0.0f);
   rightImage->fillAmount = std::max(slider->Value(), 0.0f);
   Invert(*leftWhite, *leftBlack, pedalStart, pedalEnd, leftImage->fillAmount);

@@ -77,7 +77,6 @@ class HUDTwoSideSlider : public Component {
   Ref<Slider> slider;
   Ref<Image> leftImage, rightImage;
   Ref<Image> leftBlack, leftWhite, rightBlack, rightWhite;
-  float deadZone = 0.1f;
   float pedalStart = 0;
   float pedalEnd = 1;
 

@@ -23,7 +23,6 @@ constexpr float kCloudFadesOut = 0.8f;
 
 void AutoPilotTypeController::Describe(Fields& fields) {
   KV_REQUIRED(hudauto, autoPilotType);
-  KV_FIELDS(stepScale);
   KV_OPERATIONS(OnClickEnableDisable, OnClickArrow, OnArrowUp);
 }
 
@@ -49,7 +48,7 @@ void AutoPilotTypeController::OnUpdate() {
   if (!Clicked || !aircraft) return;
   Sumtimer += Time::Delta() / kArrowDoublingSeconds;
   const float StepCount = Time::Delta() + (SumValue < 1 ? -Sumtimer : Sumtimer);
-  Send((StepCount + static_cast<float>(SumValue)) * stepScale);
+  Send(StepCount + static_cast<float>(SumValue));
 }
 
 void AutoPilotTypeController::Send(float change) {

@@ -16,8 +16,6 @@ class AutoPilotTypeController : public Component {
 
   Ref<HUDAutoPilot> hudauto;
   AutoPilotType autoPilotType = AutoPilotType::Altitude;
-  /// Scales what an arrow adds in a frame, for a target whose whole range is only a few steps.
-  float stepScale = 1;
   /// Set by the drawer; until then the row does nothing.
   Ref<KVAircraft> aircraft;
   bool IAmEnabled = false;

@@ -21,6 +21,7 @@ TEST_F(DoorsTest, TravelOnlyOnTheGroundAndTakeTheirLeverAlong) {
   doors->myAnimation = root->Get<Animator>();
   doors->retractionTime = 4;
   aircraft.doors = doors;
+  aircraft.isPlayer = true;
   auto* cockpit = root->Add<KVCockpit>();
   cockpit->StartCustom(&aircraft);
 

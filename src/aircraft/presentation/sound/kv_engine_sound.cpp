@@ -12,11 +12,17 @@ constexpr float kFullCircle = 360;
 
 void KVEngineSound::StartCustom() {
   hasCurve = !volumeCurve.IsEmpty();
+  if (audioSource) ownVolume_ = audioSource->volume;
   cameraTransform = Camera::Main() ? Camera::Main()->Owner() : nullptr;
   if (Approximately(maximumVolume, 0)) maximumVolume = 1;
 }
 
 void KVEngineSound::PlaySound(bool turnOn) { turnOn ? PlayRandomClip() : Stop(); }
+
+void KVEngineSound::PlayAtLevel(float level) {
+  if (audioSource) audioSource->volume = ownVolume_ * level;
+  PlaySound(true);
+}
 
 void KVEngineSound::UpdateCustom(float rpmRatio, float volume) {
   if (!MuteUnlessHeard() || !hasCurve) return;

@@ -22,10 +22,15 @@ class KVEngineSound : public KVSound {
   void StartCustom();
   /// On restarts it with a new clip.
   void PlaySound(bool turnOn);
+  /// For a sound that follows no curve: starts it at `level` times the volume that content gave its source.
+  void PlayAtLevel(float level);
   void UpdateCustom(float rpmRatio, float volume);
   float FindVolumeByAngle() const;
 
   void Describe(Fields& fields);
+
+ private:
+  float ownVolume_ = 1;
 };
 
 }  // namespace kv

@@ -2,12 +2,19 @@
 
 #include "aircraft/engines/kv_engine.h"
 #include "aircraft/kv_aircraft.h"
+#include "aircraft/presentation/sound/kv_aircraft_sound_manager.h"
 
 namespace kv {
 namespace {
 
 void Switch(KVEngineSoundManager::Group& group, bool on) {
   for (KVEngineSound& sound : group) sound.PlaySound(on);
+}
+
+/// No update sets these sounds' volume, so they take the player's choice of it as they start.
+void PlayOnce(KVEngineSoundManager::Group& group, const KVAircraft& aircraft) {
+  const float level = aircraft.soundsManager ? aircraft.soundsManager->aircraftSoundVolume : 1;
+  for (KVEngineSound& sound : group) sound.PlayAtLevel(level);
 }
 
 }  // namespace
@@ -37,13 +44,13 @@ void KVEngineSoundManager::PlayEngineSounds() {
 float KVEngineSoundManager::PlayStartSounds() {
   if (engineAudioOn) return 0;
   const bool hasFuel = Fuel() > 0;
-  Switch(hasFuel ? starterSounds : nonCombustionSounds, true);
+  PlayOnce(hasFuel ? starterSounds : nonCombustionSounds, *engine->aircraft);
   return hasFuel ? startupTime : nonCombustionStartupTime;
 }
 
 float KVEngineSoundManager::PlayCombustionStartSounds() {
   if (Fuel() <= 0) return 0;
-  Switch(combustionStartSounds, true);
+  PlayOnce(combustionStartSounds, *engine->aircraft);
   Switch(jetWhineSounds, true);
   return combustionStartTime;
 }
@@ -51,7 +58,7 @@ float KVEngineSoundManager::PlayCombustionStartSounds() {
 float KVEngineSoundManager::PlayShutdownSounds() {
   if (!engineAudioOn) return 0;
   engineAudioOn = false;
-  Switch(shutDownSounds, true);
+  PlayOnce(shutDownSounds, *engine->aircraft);
   StopEngineSounds();
   return stopTime;
 }

@@ -157,6 +157,7 @@ void ParseRichText(std::string_view text, bool rich, float baseSize, StyledText&
       }
     }
     const char32_t code = TakeCharacter(text);
+    if (code == '\t') reader.Add(' ', false);
     if (code >= ' ' || code == '\n') reader.Add(code, false);
   }
 }

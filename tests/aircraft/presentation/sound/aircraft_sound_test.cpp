@@ -98,12 +98,28 @@ TEST_F(AircraftSoundTest, AnEngineStopsAndStartsInStagesButNotWithoutFuel) {
   sounds->nonCombustionStartupTime = 9;
   EXPECT_EQ(sounds->PlayStartSounds(), 9);
   EXPECT_EQ(sounds->PlayCombustionStartSounds(), 0);
-  EXPECT_THAT(Heard(sounds), ElementsAre("Starter"));
+  EXPECT_THAT(Heard(sounds), ElementsAre("Dry"));
+  engine.Run(12);
 
   aircraft->fuelManager->currentCapacity = 1;
   EXPECT_EQ(sounds->PlayStartSounds(), sounds->startupTime);
   EXPECT_EQ(sounds->PlayCombustionStartSounds(), sounds->combustionStartTime);
   EXPECT_THAT(Heard(sounds), UnorderedElementsAre("Starter", "LightUp", "Whine"));
+}
+
+TEST_F(AircraftSoundTest, StartAndShutDownKeepToTheChosenVolumeAndAreHeardInTheCockpit) {
+  Start("piston");
+  aircraft->SetVolumes(0, 0);
+  sounds->PlayShutdownSounds();
+  EXPECT_THAT(Heard(sounds), IsEmpty());
+
+  const AudioSource& starter = *sounds->starterSounds[0].audioSource;
+  const float full = starter.volume;
+  aircraft->SetVolumes(0.5f, 0.5f);
+  KVAircraftSoundManager::isInsideCockpit = true;
+  sounds->PlayStartSounds();
+  EXPECT_THAT(Heard(sounds), ElementsAre("Starter"));
+  EXPECT_FLOAT_EQ(starter.volume, full / 2);
 }
 
 TEST_F(AircraftSoundTest, WarningsLastAsLongAsTheirCauseAndEventsAreNotRestarted) {
@@ -115,6 +131,10 @@ TEST_F(AircraftSoundTest, WarningsLastAsLongAsTheirCauseAndEventsAreNotRestarted
   airframe->PlayStallWarning(false);
   EXPECT_THAT(Heard(airframe, 149), ElementsAre("Wind"));
   EXPECT_THAT(reports, ElementsAre(true, false));
+  airframe->PlayStallWarning(true);
+  aircraft->centerOfGravity = aircraft->Owner()->Add<KVCenterOfGravity>();
+  aircraft->CrashAirplane({}, true, false);
+  EXPECT_THAT(Heard(airframe), UnorderedElementsAre("Wind", "Crash"));
 
   airframe->PlayGearDownSound(0);
   engine.Run(1);
