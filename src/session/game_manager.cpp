@@ -3,6 +3,7 @@
 #include "aircraft/kv_aircraft.h"
 #include "aircraft/presentation/sound/kv_aircraft_sound_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/environment/sky.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/shader.h"
@@ -60,6 +61,8 @@ void GameManager::OnDestroy() {
   sceneLoadCompleted = false;
   OnWorldOffsetChanged.Clear();
   Time::SetScale(1);
+  // A flight that is left in its first second is still silenced.
+  AudioListener::SetVolume(1);
   instance = nullptr;
   KVAssetBundle::UnloadAllAssetBundles();
   Resources::CollectGarbage();
