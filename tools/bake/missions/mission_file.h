@@ -18,7 +18,17 @@ struct MissionFile {
     /// Right of, above and ahead of the aircraft, m.
     Vec3 camera{10, 3, -16};
 
-    void Describe(Fields& fields) { KV_FIELDS(at, facing, pitch, bank, gearDown, camera); }
+    /// The step that is running; without one, the nearest target ahead.
+    std::string step;
+    float seconds = 3;  ///< that it has run
+    /// An object of the mission, such as a vehicle, that `at` is measured from.
+    std::string behind;
+    /// Without one, the mission's first.
+    std::string aircraft;
+
+    void Describe(Fields& fields) {
+      KV_FIELDS(at, facing, pitch, bank, gearDown, camera, step, seconds, behind, aircraft);
+    }
   };
 
   /// Its path below content/.
