@@ -8,7 +8,8 @@ namespace kv {
 class VTVehicleLanding;
 class VTWayPointFollow;
 
-/// Be in the step's trigger: parked there for `time` seconds, or else for that many of the trigger's reports.
+/// Be in the step's trigger, parked if need be, until `counter` passes `time`. Each collider of the aircraft adds to it
+/// in each physics step: the step's seconds when parking is required, and else 1.
 class LandingModule : public Module, public TriggerListener {
  public:
   LandingModule() : Module("Landing") {}

@@ -22,6 +22,8 @@ void SetFlying(KVAircraft& aircraft) {
   const auto& engines = aircraft.aircraftEngines;
   const std::vector states(engines.size(), KVEngine::EngineStateEnum::RUNNING);
   const std::vector speeds(engines.size(), engines.empty() ? 0.0f : engines.front()->MaxRPM);
+  // A new aircraft counts as standing, and a standing one refuses to raise its gear.
+  aircraft.instrumentsManager->isOnGround = false;
   aircraft.instrumentsManager->SetAirplaneState(false, states, speeds, 0, false);
 }
 

@@ -16,6 +16,8 @@ constexpr float kGateRadius = 60;  ///< m
 /// The marker of a runway stands where one touches down.
 constexpr float kTouchdownShare = 0.1f;
 constexpr float kRunwayMargin = 15;  ///< m
+/// Every collider of the aircraft counts it up, so this is about a second.
+constexpr float kParkedTime = 8;
 constexpr Vec3 kPadSize{40, 16, 40};
 
 Data Take(Data& map, std::string_view key) {
@@ -160,7 +162,7 @@ void Builder::Land(Step& step) const {
     if (!given.IsList()) size = Vec3(runway->width, std::abs(rise), length) + 2 * kRunwayMargin;
   }
   SetDefault(step.fields, "requireParked", true);
-  SetDefault(step.fields, "time", 1);
+  SetDefault(step.fields, "time", kParkedTime);
   SetDefault(step.object, "layer", "KV_AIRPORT");
   SetDefault(step.object["components"], "BoxCollider",
              Data::Map({{"center", centre}, {"size", size}, {"isTrigger", true}}));
