@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "session/game_manager.h"
 

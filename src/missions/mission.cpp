@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "aircraft/kv_aircraft.h"
-#include "engine/effects/line_renderer.h"
 #include "engine/assets/resources.h"
+#include "engine/effects/line_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/material.h"
@@ -94,6 +94,8 @@ void Mission::RestoreAircraft() const {
   const bool low = GroundBelow(position, kTallestGear).has_value();
   const float speed = Length(checkpoint->aircraftVelocity);
   body.SetVelocity(low && aircraft.instrumentsManager->IsOnGround() ? Vec3() : pose.Forward() * speed);
+  // A replayed start in the air has raised the gear.
+  if (low) aircraft.instrumentsManager->SetGearStateImmediate(true);
   // The push of a replayed start in the air is only for an aircraft that never got it.
   if (low || speed > 0) DestroyNow(pose.Get<VTAccelerateAirplane>());
 }

@@ -53,9 +53,9 @@ void Pilot(Harness& game, const Attempt& attempt, const Command::Arguments& argu
   pilot.onStep = [&](const Module& step) {
     if (!arguments.at("--trace").empty()) LogProgress(attempt);
     if (shots.empty()) return;
-    WriteFile(fmt::format("{}/{}_{}_{:02}.png", shots, WithoutExtension(FileName(attempt.mission->file)),
-                          attempt.aircraft, step.myIndex),
-              game.Shot().Encode());
+    (void)WriteFile(fmt::format("{}/{}_{}_{:02}.png", shots, WithoutExtension(FileName(attempt.mission->file)),
+                                attempt.aircraft, step.myIndex),
+                    game.Shot().Encode());
   };
   if (!pilot.Fly(kLongestMission)) LogProgress(attempt);
 }
@@ -86,7 +86,8 @@ bool Try(const Attempt& attempt, const Command::Arguments& arguments) {
 
 bool FlyMissions(const Command::Arguments& arguments) {
   const std::vector<bake::MissionFile> missions = bake::ReadMissionFiles();
-  const std::vector<Attempt> attempts = ChooseAttempts(missions, arguments.at("name"), !arguments.at("--first").empty());
+  const std::vector<Attempt> attempts =
+      ChooseAttempts(missions, arguments.at("name"), !arguments.at("--first").empty());
   const std::vector<int> faulty =
       RunInProcesses(static_cast<int>(attempts.size()), 0, [&](int index) { return Try(attempts[index], arguments); });
   for (const int index : faulty) {
