@@ -26,16 +26,18 @@ void WaypointGate::OnCreate() {
 }
 
 void WaypointGate::OnUpdate() {
-  constexpr int kGatesInView = 4;
+  constexpr int kTasksInView = 4;
   const Mission& mission = *Mission::Instance;
   if (std::exchange(shownForStep_, mission.index) == mission.index) return;
-  int gatesBefore = 0;
+  int tasksBefore = 0;
   for (int step = std::max(mission.index, 0); step < waypoint->myIndex; ++step) {
-    if (mission.modules[step]->moduleName == waypoint->moduleName) ++gatesBefore;
+    const std::string& kind = mission.modules[step]->moduleName;
+    if (kind == "Waypoint" || kind == "Input") ++tasksBefore;
   }
+  const bool inView = mission.index <= waypoint->myIndex && tasksBefore < kTasksInView;
   const bool isNext = mission.NextTarget() == waypoint.Get();
-  next->SetActive(isNext);
-  later->SetActive(!isNext && mission.index < waypoint->myIndex && gatesBefore < kGatesInView);
+  next->SetActive(inView && isNext);
+  later->SetActive(inView && !isNext);
 }
 
 }  // namespace kv
