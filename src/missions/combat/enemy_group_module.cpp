@@ -34,7 +34,7 @@ void EnemyGroupModule::Describe(Fields& fields) {
 
 void EnemyGroupModule::OnLoaded(Loader& loader) {
   for (const Object* path : PathParents()) Catmul::CheckPath(path, kPathSpacing, pathResolution, loader);
-  const auto vehicles = Owner()->GetAllInChildren<VTWayPointFollow>();
+  const auto vehicles = Owner()->GetAllInChildren<VTWayPointFollow>(Search::All);
   if (std::ranges::all_of(vehicles, &VTWayPointFollow::ally)) loader.Fail("there is no enemy");
   if (!isAnimation && !Get<EquipMissilesModuleExtension>()) loader.Fail("there is no launcher");
 }
@@ -49,7 +49,7 @@ void EnemyGroupModule::ModuleAwake() {
   hudTarget = Scene::Find<VTTargetHUD>(Search::All);
   equipMissiles = Get<EquipMissilesModuleExtension>();
   if (!groupCenter) groupCenter = Owner();
-  for (VTWayPointFollow* vehicle : Owner()->GetAllInChildren<VTWayPointFollow>()) {
+  for (VTWayPointFollow* vehicle : Owner()->GetAllInChildren<VTWayPointFollow>(Search::All)) {
     (vehicle->ally ? allies : enemies).emplace_back(vehicle);
   }
   if (enemies.empty()) return LogError("Nenhum inimigo encontrado. Verifique o modulo Enemy Group");

@@ -79,8 +79,10 @@ void VTWayPointFollow::Initialize(float time) {
 
 void VTWayPointFollow::OnFixedStep() {
   lastMove_ = {};
-  if (!initialized || partOfGroup || pathPoints.empty()) return;
   const float step = Time::Delta();
+  // A wingman only rides along, but its propeller must turn.
+  if (partOfGroup && kvAircraft && !IsDestroyed) kvAircraft->UpdateCustom(step, GameManager::WorldOffset());
+  if (!initialized || partOfGroup || pathPoints.empty()) return;
   if (Speed < SavedSpeed) Speed += kAcceleration * step;
   if (Stop) return;
   if (kvAircraft) kvAircraft->UpdateCustom(step, GameManager::WorldOffset());
@@ -89,7 +91,9 @@ void VTWayPointFollow::OnFixedStep() {
   const Vec3 position = MoveTowards(Owner()->Position(), target, Speed * step);
   lastMove_ = position - Owner()->Position();
   Owner()->SetPosition(position);
+  const float heading = Owner()->Angles().y;
   if (NeedRotation) TurnTowards(target, step);
+  if (kvAircraft) Lean(DeltaAngle(heading, Owner()->Angles().y) / step, step);
   if (Distance(position, target) < kArrivalDistance) Arrive(step);
 }
 
@@ -97,8 +101,17 @@ void VTWayPointFollow::OnFixedStep() {
 // judder beside that.
 void VTWayPointFollow::OnUpdate() {
   const VTWayPointFollow* driver = partOfGroup && !IsDestroyed ? Owner()->Parent()->Get<VTWayPointFollow>() : this;
-  if (body_)
-    body_->SetLocalPosition(Owner()->InverseTransformDirection(driver->lastMove_ * (Time::StepFraction() - 1)));
+  if (!body_) return;
+  body_->SetLocalPosition(Owner()->InverseTransformDirection(driver->lastMove_ * (Time::StepFraction() - 1)));
+  if (kvAircraft) body_->SetLocalAngles({0, 0, -driver->bank_});
+}
+
+// The path turns in jerks, from point to point, so the bank follows it through two lags.
+void VTWayPointFollow::Lean(float degreesPerSecond, float step) {
+  constexpr float kGravity = 9.81f;  // m/s²
+  constexpr float kLag = 1.1f;       // s
+  turnRate_ = Lerp(turnRate_, degreesPerSecond * kDegreesToRadians, step / kLag);
+  bank_ = Lerp(bank_, std::atan(turnRate_ * Speed / kGravity) * kRadiansToDegrees, step / kLag);
 }
 
 void VTWayPointFollow::TurnTowards(Vec3 target, float step) {

@@ -61,6 +61,8 @@ class VTWayPointFollow : public Component {
 
  private:
   void TurnTowards(Vec3 target, float step);
+  /// Banks a carried aircraft into its turn; only the body tilts.
+  void Lean(float degreesPerSecond, float step);
   void Arrive(float step);
   Routine Explode();
 
@@ -68,6 +70,8 @@ class VTWayPointFollow : public Component {
   Ref<Object> body_;
   /// How far the last physics step moved it, m.
   Vec3 lastMove_;
+  float turnRate_ = 0;  ///< radians a second
+  float bank_ = 0;      ///< degrees, right wing down
 };
 
 }  // namespace kv

@@ -109,7 +109,7 @@ MeshData Carrier() {
   return ship.mesh;
 }
 
-/// The platform on its roof is 9 m by 26 m at a height of 4.2 m.
+/// The platform on its roof is 12 m by 32 m at a height of 4.2 m.
 MeshData Bus() {
   constexpr unsigned kSteel = 0x9aa1a8;
   Model bus;
@@ -126,12 +126,12 @@ MeshData Bus() {
   for (int post = -4; post <= 4; ++post) {
     const float z = static_cast<float>(post) * 1.9f;
     bus.AddPair(Box({1.5f, 2.5f, z}, {0.1f, 1.1f, 0.2f}), kYellow);
-    if (post % 2 == 0) bus.AddPair(Cylinder({1.5f, 1.7f, z}, {4.1f, 4, z * 1.5f}, 0.08f, 0.08f, 6), kSteel);
+    if (post % 2 == 0) bus.AddPair(Cylinder({1.5f, 1.7f, z}, {5.5f, 4, z * 1.9f}, 0.08f, 0.08f, 6), kSteel);
   }
   bus.Add(Box({0, 3.75f, 0}, {2.4f, 0.5f, 22}), kSteel);
-  bus.Add(Box({0, 4.1f, 0}, {9, 0.2f, 26}), 0x34383e);
-  bus.AddPair(Box({4.2f, 4.21f, 0}, {0.45f, 0.04f, 26}), kYellow);
-  for (int dash = -2; dash <= 2; ++dash) bus.Add(Box({0, 4.21f, static_cast<float>(dash) * 5}, {0.35f, 0.04f, 2.8f}), kPaint);
+  bus.Add(Box({0, 4.1f, 0}, {12, 0.2f, 32}), 0x34383e);
+  bus.AddPair(Box({5.7f, 4.21f, 0}, {0.45f, 0.04f, 32}), kYellow);
+  for (int dash = -2; dash <= 2; ++dash) bus.Add(Box({0, 4.21f, static_cast<float>(dash) * 6}, {0.35f, 0.04f, 2.8f}), kPaint);
   return bus.mesh;
 }
 
