@@ -52,8 +52,11 @@ void Fight(Harness& harness, TestPilot& pilot, const EnemyGroupModule& group) {
         const float distance = Length(Horizontal(place - state.position));
         // A boat right below can't be aimed at, so the pilot flies on and makes another pass.
         extending = !group.flyingTargets && distance < (extending ? 5 : 2) * kAboveBoats;
-        const float speed = std::min(enemy->Speed + (distance - kTrail) / 15, pilot.Figures().cruiseSpeed);
-        pilot.Steer({extending ? state.track : BearingOf(place - state.position),
+        const float bearing = BearingOf(place - state.position);
+        // Fast in a straight line, and slow in a turn, which would otherwise be wider than the enemy's.
+        const float aligned = 1 - InverseLerp(10, 30, std::abs(DeltaAngle(state.track, bearing)));
+        const float speed = std::min(enemy->Speed + aligned * (distance - kTrail) / 15, pilot.Figures().cruiseSpeed);
+        pilot.Steer({extending ? state.track : bearing,
                      place.y + (group.flyingTargets ? kAboveAircraft : kAboveBoats), std::max(speed, slowest)});
         if (group.NearestTarget && Time::Now() >= nextTap) {
           nextTap = Time::Now() + kTapSeconds;
@@ -64,7 +67,7 @@ void Fight(Harness& harness, TestPilot& pilot, const EnemyGroupModule& group) {
       kLimit);
 }
 
-/// Holds a place behind and a little above the leader.
+/// Holds a place behind the leader, to one side and a little above.
 void Escort(TestPilot& pilot, const EscortingModule& step) {
   constexpr float kLookAhead = 5;  // s
   const VTWayPointFollow& leader = *step.target;
@@ -73,7 +76,7 @@ void Escort(TestPilot& pilot, const EscortingModule& step) {
       [&] {
         const FlightState state = pilot.State();
         const Vec3 forward = leader.Owner()->Forward();
-        const Vec3 slot = WorldPositionOf(leader) - forward * trail + kUp * (trail / 6);
+        const Vec3 slot = WorldPositionOf(leader) + leader.Owner()->Rotation() * Vec3(-0.5f, 0.12f, -1) * trail;
         const Vec3 way = slot - state.position;
         const float behind = Length(way) > step.maxDistanceFromTarget && Dot(way, state.velocity) > 0
                                  ? Dot(way, DirectionOf(state.track))
@@ -126,10 +129,13 @@ void LandOnVehicle(Harness& harness, TestPilot& pilot, const LandingOnVehicleMod
 
 /// Rolls to the right, or pulls up, for as long as the step asks for it.
 bool FlyFigure(Harness& harness, TestPilot& pilot, const InputModule& step) {
+  using enum InputModule::InputType;
+  constexpr float kAerobaticRoll = 150;  // degrees a second
   constexpr float kSteepClimb = 10;  // m/s
   constexpr float kClimbPitch = 30;  // degrees
-  const bool roll = step.input == InputModule::InputType::BankDegrees && pilot.Figures().handling.rollRate >= 150;
-  const bool zoom = step.input == InputModule::InputType::RateOfClimb && step.value > kSteepClimb;
+  const bool roll = (step.input == BankDegrees || step.input == BankDegreesSigned) &&
+                    pilot.Figures().handling.rollRate >= kAerobaticRoll;
+  const bool zoom = step.input == RateOfClimb && step.value > kSteepClimb;
   if (!roll && !zoom) return false;
   pilot.FlyUntil(
       [&] {
