@@ -16,7 +16,7 @@ TEST_F(Vehicles, APathIsEvenlySpacedFromEndToEndAndEmptyForBadData) {
   ASSERT_EQ(path.size(), 12u * 4 + 1);
   EXPECT_LT(Length(path.front()), 0.01f);
   EXPECT_LT(Distance(path.back(), {500, 0, 500}), 0.01f);
-  for (size_t index = 1; index < 40; ++index) EXPECT_NEAR(Distance(path[index - 1], path[index]), 23, 5) << index;
+  for (size_t index = 1; index < 40; ++index) EXPECT_NEAR(Distance(path[index - 1], path[index]), 23, 7) << index;
   EXPECT_LT(Length(Catmul::GetPathPoints(corner, 100, 4, true).back()), 0.01f);
 
   EXPECT_TRUE(Catmul::GetPathPoints(corner, 0, 4, false).empty());

@@ -78,10 +78,10 @@ void Escort(TestPilot& pilot, const EscortingModule& step) {
         const Vec3 forward = leader.Owner()->Forward();
         const Vec3 slot = WorldPositionOf(leader) + leader.Owner()->Rotation() * Vec3(-0.5f, 0.12f, -1) * trail;
         const Vec3 way = slot - state.position;
-        const float behind = Length(way) > step.maxDistanceFromTarget && Dot(way, state.velocity) > 0
-                                 ? Dot(way, DirectionOf(state.track))
-                                 : Dot(way, forward);
-        pilot.Steer({BearingOf(way + forward * (kLookAhead * leader.Speed + std::max(-Dot(way, forward), 0.0f))), slot.y,
+        const float behind = Dot(way, forward);
+        // Having overshot a little, it flies on slowly and lets the leader pass.
+        const float lead = kLookAhead * leader.Speed + Clamp(-behind, 0, trail);
+        pilot.Steer({BearingOf(way + forward * lead), slot.y,
                      leader.Speed + Clamp(behind / 12, -0.2f * leader.Speed, 0.6f * leader.Speed),
                      forward.y * leader.Speed});
         return false;
