@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aircraft/kv_aircraft.h"
+#include "kvtool/pilot/sorties.h"
 #include "missions/mission.h"
 #include "missions/steps/input_module.h"
 #include "missions/steps/landing_modules.h"
@@ -81,6 +82,7 @@ void MissionPilot::FlyStep(const Module& step) {
     course_.height += 100;
   }
 
+  if (FlySortie(harness_, pilot_, step)) return;
   if (dynamic_cast<const WaypointModule*>(&step)) return FlyThrough(PlaceOf(step));
   if (dynamic_cast<const LandingModule*>(&step) || dynamic_cast<const LostPeopleModule*>(&step)) return Land(step);
   if (const auto* check = dynamic_cast<const InputModule*>(&step)) return Obey(*check);
@@ -178,9 +180,10 @@ void MissionPilot::Obey(const InputModule& check) {
       break;
     case Heading: course_.track = Aim(check, 10); break;
     case RateOfClimb: course_.height += 100 * Aim(check, 2); break;
-    case FlapPosition: pilot_.setup = IsOnGround()           ? TestPilot::Setup::TakeOff
-                                      : Aim(check, 0.5f) > 1 ? TestPilot::Setup::Landing
-                                                             : TestPilot::Setup::Clean;
+    case FlapPosition:
+      pilot_.setup = IsOnGround()           ? TestPilot::Setup::TakeOff
+                     : Aim(check, 0.5f) > 1 ? TestPilot::Setup::Landing
+                                            : TestPilot::Setup::Clean;
       break;
     default: break;
   }
