@@ -13,6 +13,7 @@ void RegisterHudComponents();
 void RegisterWorldComponents();
 void RegisterMissionComponents();
 void RegisterMenuComponents();
+void RegisterShowroomComponents();
 void RegisterMultiplayerComponents();
 void RegisterServiceComponents();
 
@@ -24,6 +25,7 @@ inline void RegisterGameComponents() {
   RegisterWorldComponents();
   RegisterMissionComponents();
   RegisterMenuComponents();
+  RegisterShowroomComponents();
   RegisterMultiplayerComponents();
   RegisterServiceComponents();
 }
