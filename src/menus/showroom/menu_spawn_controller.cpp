@@ -60,8 +60,8 @@ void MenuSpawnController::Describe(Fields& fields) {
   KV_REQUIRED(fadeOutImage, layersScenario, camerasTransforms, aircraftsTransforms, hangarDirectionalLight,
               sceneDirectionalLight);
   KV_FIELDS(cameraAnimation, cargoTransforms, menuPayload, familyPositionAtMenu);
-  KV_OPERATIONS(SetAircraftPositionFlying, SetAircraftPositionWeather, SetAircraftPositionPayload, SetCargo, LoadAircraft,
-                LoadLivery, ReloadTextures);
+  KV_OPERATIONS(SetAircraftPositionFlying, SetAircraftPositionWeather, SetAircraftPositionPayload, SetCargo,
+                LoadAircraft, LoadLivery, ReloadTextures);
 }
 
 void MenuSpawnController::OnCreate() { fadeOutImage->color = kBlack; }
@@ -142,7 +142,10 @@ void MenuSpawnController::LoadAircraftFromFile(const std::string& aircraftName) 
   aircraft->aircraftRigidBody->SetKinematic(true);
   if (MenuAudioManager::instance) MenuAudioManager::instance->UpdateAircraftVolume(aircraft);
   SetAircraftFlying(true);
-  if (menuPayload) menuPayload->aircraft = aircraft;
+  if (menuPayload) {
+    menuPayload->aircraft = aircraft;
+    menuPayload->ChangePayload();
+  }
   object->Add<SwitchAircraftLightsAutomatic>()->StartCustom(aircraft);
   lastLiveryLoaded = -1;
   aircraftSpawned.Raise(aircraft);
@@ -243,7 +246,8 @@ void MenuSpawnController::PlaceOnTheGround(int stand) {
   aircraft->Owner()->SetPose(spot + originalAircraftPosition + kUp * aircraft->groundPosition.y,
                              place.Rotation() * originalAircraftRotation * stance);
 
-  for (StandFitting* fitting : place.GetAllInChildren<StandFitting>()) fitting->Fit(spot, Length(aircraft->airplaneSize));
+  for (StandFitting* fitting : place.GetAllInChildren<StandFitting>())
+    fitting->Fit(spot, Length(aircraft->airplaneSize));
   const Object& view = *camerasTransforms[static_cast<size_t>(stand)];
   mainCamera->Owner()->SetPose(view.Position(), view.Rotation());
   Graphics::SetShadowDistance(2 * Distance(view.Position(), spot));
@@ -266,7 +270,8 @@ void MenuSpawnController::SetCargo(float percent) {
   for (const Object* cargo : cargoTransforms) {
     if (!cargo) continue;
     const float loaded = static_cast<float>(cargo->ChildCount()) * percent;
-    for (int index = 0; index < cargo->ChildCount(); ++index) cargo->Child(index)->SetActive(loaded > static_cast<float>(index));
+    for (int index = 0; index < cargo->ChildCount(); ++index)
+      cargo->Child(index)->SetActive(loaded > static_cast<float>(index));
   }
 }
 

@@ -27,7 +27,7 @@ void SwitchAircraftLightsAutomatic::FollowNight() const {
 }
 
 void StandFitting::Fit(Vec3 aircraftSpot, float diagonal) const {
-  Owner()->SetPosition(aircraftSpot + Owner()->Parent()->TransformDirection(diagonals * diagonal + metres));
+  Owner()->SetPosition(aircraftSpot + diagonals * diagonal + metres);
   if (growsFrom > 0) Owner()->SetLocalScale(Vec3(std::max(diagonal / growsFrom, 1.0f)));
 }
 

@@ -27,7 +27,7 @@ class SwitchAircraftLightsAutomatic : public Component {
 /// Something below a stand that keeps its distance from the aircraft, whether that is a trainer or a jumbo.
 class StandFitting : public Component {
  public:
-  /// From the aircraft, along the stand's axes: this many of its diagonals, and then this many metres.
+  /// From the aircraft, along the scene's axes: this many of its diagonals, and then this many metres.
   Vec3 diagonals;
   Vec3 metres;
   /// It grows with an aircraft whose diagonal is longer than this, m; 0 never grows.
