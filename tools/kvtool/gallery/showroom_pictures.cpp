@@ -1,0 +1,72 @@
+// The menu's showroom without its controls: the eight shots and every stand.
+
+#include "engine/environment/sky.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "kvtool/gallery/gallery.h"
+#include "kvtool/harness/harness.h"
+#include "menus/showroom/menu_spawn_controller.h"
+
+namespace kv::tool {
+namespace {
+
+MenuSpawnController& OpenShowroom(Harness& game) {
+  game.UntilMenu();
+  Scene::FindObject("Menu")->SetActive(false);
+  return *Scene::Find<MenuSpawnController>();
+}
+
+void Show(Harness& game, MenuSpawnController& showroom, const std::string& aircraft) {
+  showroom.LoadAircraft(aircraft);
+  game.RunUntil([&] { return showroom.aircraftLoaded && showroom.lastAircraftLoaded == aircraft; }, 5);
+  showroom.LoadLivery(0);
+  game.Run(0.1);
+}
+
+void Shots(const Album& album) {
+  Harness game;
+  MenuSpawnController& showroom = OpenShowroom(game);
+  int shot = 0;
+  for (const char* aircraft : {"air_grob", "arbus_320", "boeing_747", "jet_viper", "cezna_172", "ww2_stallion", "heli_rescue", "leerjet_45"}) {
+    Show(game, showroom, aircraft);
+    game.Run(4);
+    album.Add(fmt::format("showroom_shots/{}_{}", ++shot, aircraft), game.Shot());
+    game.Run(4);
+  }
+}
+
+void Stands(const Album& album) {
+  struct Display {
+    const char* name;
+    const char* aircraft;
+    int stand;
+    float hour = 10;
+  };
+  using enum MenuSpawnController::Stand;
+  const Display displays[] = {{"hangar", "air_grob", kHangar},        {"hangar_shuttle", "space_shuttle", kHangar},
+                          {"hangar_night", "heli_rescue", kHangar, 23}, {"apron", "boeing_747", kApron},
+                          {"apron_regional", "embrear_170", kApron},    {"apron_night", "arbus_320", kApron, 22},
+                          {"military", "jet_talon", kMilitary},         {"military_biplane", "ww1_biplane", kMilitary},
+                          {"military_helicopter", "heli_gunship", kMilitary, 17}, {"weather", "cezna_cub", kWeather},
+                          {"weather_jumbo", "arbus_380", kWeather},     {"weather_dusk", "leerjet_45", kWeather, 18.7f}};
+  Harness game;
+  MenuSpawnController& showroom = OpenShowroom(game);
+  showroom.SetCargo(1);
+  for (const Display& display : displays) {
+    Sky::Current()->cycle.hour = display.hour;
+    Show(game, showroom, display.aircraft);
+    showroom.SetAircraftPosition(display.stand);
+    game.Run(3);
+    album.Add(std::string("showroom_stands/") + display.name, game.Shot());
+  }
+}
+
+void ListShowroom(Sittings& sittings) {
+  sittings.push_back({"showroom/shots", Shots});
+  sittings.push_back({"showroom/stands", Stands});
+}
+
+KV_GALLERY(ListShowroom);
+
+}  // namespace
+}  // namespace kv::tool
