@@ -42,7 +42,8 @@ void AddRoof(Structure& hall, Structure& glowing) {
     const float next = x + kBay;
     const bool skylight = static_cast<int>((x - kLeft) / kBay) % 6 == 3;
     MeshData sheet;
-    AddQuad(sheet, {x, RoofAt(x), kFront}, {next, RoofAt(next), kFront}, {next, RoofAt(next), kBack}, {x, RoofAt(x), kBack});
+    AddQuad(sheet, {x, RoofAt(x), kFront}, {next, RoofAt(next), kFront}, {next, RoofAt(next), kBack},
+            {x, RoofAt(x), kBack});
     (skylight ? glowing : hall).Add(sheet, Rgb(skylight ? kDaylight : 0x8c99aa));
     hall.AddBeam({x, RoofAt(x) - 0.1f, kFront}, {x, RoofAt(x) - 0.1f, kBack}, 0.14f, Rgb(kSteel));
     for (float z = kBack - 0.4f; z > -14; z -= 6.5f) {
@@ -52,7 +53,8 @@ void AddRoof(Structure& hall, Structure& glowing) {
       hall.AddBeam(chord(x, 1.4f), chord(x + kBay / 2, 0.2f), 0.1f, Rgb(kSteel));
       hall.AddBeam(chord(x + kBay / 2, 0.2f), chord(next, 1.4f), 0.1f, Rgb(kSteel));
       if (x == kLeft) {
-        for (const float side : {kLeft + 0.3f, kRight - 0.3f}) hall.Add(Box({side, kEaves / 2, z}, {0.6f, kEaves, 0.4f}), Rgb(kSteel));
+        for (const float side : {kLeft + 0.3f, kRight - 0.3f})
+          hall.Add(Box({side, kEaves / 2, z}, {0.6f, kEaves, 0.4f}), Rgb(kSteel));
       }
       if (static_cast<int>((x - kLeft) / kBay) % 4 != 2 || z > kBack - 1) continue;
       hall.Add(Cylinder(chord(x, 2.2f), chord(x, 1.5f), 0.55f, 0.06f, 10), Rgb(0x252d38));
@@ -65,7 +67,8 @@ Structure ToolChest(unsigned colour) {
   Structure chest;
   chest.Add(Box({0, 0.62f, 0}, {1.3f, 1, 0.6f}), Rgb(colour));
   chest.Add(Box({0, 1.14f, 0}, {1.36f, 0.05f, 0.66f}), Rgb(0x22262c));
-  for (const float y : {0.35f, 0.58f, 0.78f, 0.96f}) chest.Add(Box({0, y, -0.31f}, {1.1f, 0.035f, 0.03f}), Rgb(0xdde2e8));
+  for (const float y : {0.35f, 0.58f, 0.78f, 0.96f})
+    chest.Add(Box({0, y, -0.31f}, {1.1f, 0.035f, 0.03f}), Rgb(0xdde2e8));
   for (const float x : {-0.5f, 0.5f}) chest.Add(Ellipsoid({x, 0.08f, -0.2f}, Vec3(0.08f), 6), Rgb(0x15171a));
   return chest;
 }
@@ -80,7 +83,8 @@ Structure Shelves(Generator& random) {
     rack.Add(Box({0, y, 0}, {3, 0.12f, 1.05f}), Rgb(0xe8772a));
     for (const float x : {-1.0f, 0.0f, 1.0f}) {
       const float height = random.Range(0.4f, 0.9f);
-      rack.Add(Box({x, y + height / 2, 0}, {random.Range(0.55f, 0.9f), height, 0.8f}), Rgb(kBoxes[random.Integer(0, 5)]));
+      rack.Add(Box({x, y + height / 2, 0}, {random.Range(0.55f, 0.9f), height, 0.8f}),
+               Rgb(kBoxes[random.Integer(0, 5)]));
     }
   }
   return rack;
@@ -93,12 +97,16 @@ void Furnish(Structure& hall) {
   hall.Place(ToolChest(0xc8302a), {9.2f, 0, 9}, 20);
   hall.Place(ToolChest(0xc8302a), {10.7f, 0, 8.4f}, 24);
   hall.Place(ToolChest(0x2563a8), {-16, 0, 12}, -15);
-  for (const Vec2 drum : {Vec2(13, 12), Vec2(13.8f, 11.6f), Vec2(13.2f, 11), Vec2(-18, 14), Vec2(-18.8f, 13.6f)}) {
+  for (const Vec2& drum : {Vec2(13, 12), Vec2(13.8f, 11.6f), Vec2(13.2f, 11), Vec2(-18, 14), Vec2(-18.8f, 13.6f)}) {
     hall.Add(Cylinder(Raised(drum, 0), Raised(drum, 0.95f), 0.32f, 0.32f, 12), Rgb(drum.y > 11.8f ? 0x2563a8 : kAmber));
   }
-  for (const float x : {kDoorLeft, kDoorRight}) hall.Add(Box({x, kDoorTop / 2, kBack - 0.3f}, {0.9f, kDoorTop, 0.6f}), Rgb(kNavy));
-  hall.Add(Box({(kDoorLeft + kDoorRight) / 2, kDoorTop + 0.4f, kBack - 0.5f}, {kDoorRight - kDoorLeft + 0.9f, 0.9f, 0.6f}), Rgb(kNavy));
-  hall.Add(Box({(kDoorLeft + kDoorRight) / 2, kDoorTop, kBack - 0.6f}, {kDoorRight - kDoorLeft, 0.14f, 0.6f}), Rgb(kAmber));
+  for (const float x : {kDoorLeft, kDoorRight})
+    hall.Add(Box({x, kDoorTop / 2, kBack - 0.3f}, {0.9f, kDoorTop, 0.6f}), Rgb(kNavy));
+  hall.Add(
+      Box({(kDoorLeft + kDoorRight) / 2, kDoorTop + 0.4f, kBack - 0.5f}, {kDoorRight - kDoorLeft + 0.9f, 0.9f, 0.6f}),
+      Rgb(kNavy));
+  hall.Add(Box({(kDoorLeft + kDoorRight) / 2, kDoorTop, kBack - 0.6f}, {kDoorRight - kDoorLeft, 0.14f, 0.6f}),
+           Rgb(kAmber));
 }
 
 MeshData Inside() {
@@ -124,7 +132,8 @@ MeshData Floor() {
   floor.PaintLine({{0, 7.4f}, {0, kBack}}, 0.16f, kAmber);
   floor.PaintLine({{kLeft + 4, kFront}, {kLeft + 4, 15}, {kDoorLeft, 15}}, 0.14f, 0xf2f6fc);
   floor.PaintLine({{kRight - 4, kFront}, {kRight - 4, 15}, {kDoorRight, 15}}, 0.14f, 0xf2f6fc);
-  floor.Paint(Strip::Between({(kLeft + kRight) / 2, kFront}, {(kLeft + kRight) / 2, kBack}, kRight - kLeft), 0x8794a4, true);
+  floor.Paint(Strip::Between({(kLeft + kRight) / 2, kFront}, {(kLeft + kRight) / 2, kBack}, kRight - kLeft), 0x8794a4,
+              true);
   return floor.ground;
 }
 
@@ -142,7 +151,8 @@ void BakeHangar(Output& output) {
   outside.AddMast({16, 84}, 14);
   Generator random(4);
   for (int tree = 0; tree < 140; ++tree) {
-    outside.Plant(ScatterItem::Shape::Broadleaf, {random.Range(-220, 160), 0, random.Range(210, 330)}, random.Range(9, 17), random);
+    outside.Plant(ScatterItem::Shape::Broadleaf, {random.Range(-220, 160), 0, random.Range(210, 330)},
+                  random.Range(9, 17), random);
   }
   outside.Write(output, "hangar");
 }

@@ -1,5 +1,8 @@
 // The archipelago under the flying aircraft: one square that repeats.
 
+#include <algorithm>
+#include <utility>
+
 #include "bake/city/land/noise.h"
 #include "bake/environment/paint.h"
 #include "bake/menus/menu_set.h"
@@ -39,7 +42,8 @@ Spot SpotAt(Vec2 place) {
   for (const Island& island : kIslands) {
     float inland = island.radius - Distance(bent, island.centre);
     const float lagoon = island.peak > 0 ? 220 + island.radius * 0.3f : 170;
-    spot.insideReef = std::max(spot.insideReef, island.radius + lagoon - Distance(Lerp(place, bent, 0.6f), island.centre));
+    spot.insideReef =
+        std::max(spot.insideReef, island.radius + lagoon - Distance(Lerp(place, bent, 0.6f), island.centre));
     if (island.peak == 0) inland = 35 + 130 * Noise(place / 380.0f, 4) - std::abs(inland - 60);
     spot.inland = std::max(spot.inland, inland);
     const float rise = Clamp01((inland - 40) / island.radius);
@@ -51,12 +55,15 @@ Spot SpotAt(Vec2 place) {
 Vec3 SeaColour(const Spot& spot, Vec2 place) {
   const float bank = Ramp(-330, 40, spot.insideReef + 90 * FractalNoise(place / 420.0f, 3, 5));
   Vec3 colour = Lerp(Rgb(0x0b4788), Rgb(0x0f74ac), bank * 1.8f);
-  colour = Lerp(colour, Rgb(0x25bcc4), Ramp(0.6f, 1, bank) * (1 - 0.65f * Ramp(-260, -620, spot.inland) * Ramp(200, 500, spot.insideReef)));
+  colour = Lerp(colour, Rgb(0x25bcc4),
+                Ramp(0.6f, 1, bank) * (1 - 0.65f * Ramp(-260, -620, spot.inland) * Ramp(200, 500, spot.insideReef)));
   const float reef = Ramp(110, 15, std::abs(spot.insideReef - 50));
   colour = Lerp(colour, Rgb(0x7fe2d2), std::max(Ramp(-190, 0, spot.inland), reef * 0.55f));
-  const float coral = Ramp(0.1f, 0.4f, FractalNoise(place / 110.0f, 3, 6)) * Ramp(0, 80, spot.insideReef) * Ramp(-30, -120, spot.inland);
+  const float coral = Ramp(0.1f, 0.4f, FractalNoise(place / 110.0f, 3, 6)) * Ramp(0, 80, spot.insideReef) *
+                      Ramp(-30, -120, spot.inland);
   colour = Lerp(colour, Rgb(0x157f96), coral * 0.55f);
-  return Lerp(colour, Vec3(0.97f), Ramp(20, 2, std::abs(spot.insideReef)) * Ramp(-0.25f, 0.3f, FractalNoise(place / 150.0f, 3, 7)));
+  return Lerp(colour, Vec3(0.97f),
+              Ramp(20, 2, std::abs(spot.insideReef)) * Ramp(-0.25f, 0.3f, FractalNoise(place / 150.0f, 3, 7)));
 }
 
 Vec3 LandColour(const Spot& spot, Vec2 place, float steepness) {
@@ -99,8 +106,9 @@ MeshData Clouds() {
       const float size = random.Range(170, 400);
       const Vec2 picture(random.Integer(0, 2), random.Integer(0, 4));
       std::vector<MeshVertex> corners;
-      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        corners.push_back({middle, Vec3(corner.x * 2 - 1, 0.55f - corner.y * 1.1f, 0) * size, (picture + corner) / Vec2(2, 4)});
+      for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        corners.push_back(
+            {middle, Vec3(corner.x * 2 - 1, 0.55f - corner.y * 1.1f, 0) * size, (picture + corner) / Vec2(2, 4)});
       }
       AddPolygon(mesh, corners);
     }
@@ -120,7 +128,8 @@ void BakeIslands(Output& output) {
   });
   const auto pixelOf = [](Vec2 uv) { return glm::ivec2(uv * static_cast<float>(kPixels)); };
   const auto slopeAt = [&](glm::ivec2 p) {
-    return Vec2(at({p.x + 1, p.y}).height - at({p.x - 1, p.y}).height, at({p.x, p.y - 1}).height - at({p.x, p.y + 1}).height) *
+    return Vec2(at({p.x + 1, p.y}).height - at({p.x - 1, p.y}).height,
+                at({p.x, p.y - 1}).height - at({p.x, p.y + 1}).height) *
            (kPixels / kSide / 2);
   };
 
@@ -128,8 +137,12 @@ void BakeIslands(Output& output) {
     const Spot& spot = at(pixelOf(uv));
     const Vec2 place = PlaceOf(uv);
     // The deep sea of one square must meet that of the next.
-    const Vec3 sea = Lerp(SeaColour(spot, place), Rgb(0x0b4788), Ramp(0.47f, 0.5f, std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f))));
-    return Vec4(spot.inland < -6 ? sea : Lerp(sea, LandColour(spot, place, Length(slopeAt(pixelOf(uv)))), Ramp(-6, 4, spot.inland)), 1);
+    const Vec3 sea = Lerp(SeaColour(spot, place), Rgb(0x0b4788),
+                          Ramp(0.47f, 0.5f, std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f))));
+    return Vec4(spot.inland < -6
+                    ? sea
+                    : Lerp(sea, LandColour(spot, place, Length(slopeAt(pixelOf(uv)))), Ramp(-6, 4, spot.inland)),
+                1);
   });
   const ImageData relief = PaintPixels(kPixels / 2, kPixels / 2, [&](Vec2 uv) {
     const Vec3 normal = Normalized(Raised(-slopeAt(pixelOf(uv)), 0.8f));

@@ -9,6 +9,7 @@
 #include "bake/geometry/mesh_shapes.h"
 #include "bake/geometry/mesh_tools.h"
 #include "bake/plan.h"
+#include "engine/core/random.h"
 #include "world/streaming/ground/scatter_data.h"
 
 namespace kv::bake {
