@@ -152,10 +152,26 @@ MeshData Missile() {
   return missile.mesh;
 }
 
+/// Three people waving beside a tent. Their legs reach below the ground, so that they stand on a slope too.
+MeshData Climbers() {
+  Model party;
+  party.Add(Ellipsoid({-3.5f, 0, 1}, {1.6f, 1.5f, 2.2f}, 8), kYellow);
+  const std::pair<Vec3, unsigned> people[] = {{{0, 0, 0}, 0xd8322a}, {{1.4f, 0, -1}, 0x1f6fd0}, {{-1, 0, -1.6f}, 0xff7a1a}};
+  for (const auto& [feet, suit] : people) {
+    Model person;
+    person.AddPair(Cylinder({0.2f, -0.6f, 0}, {0.12f, 1, 0}, 0.13f, 0.15f, 6), kGlass);
+    person.Add(Ellipsoid({0, 1.25f, 0}, {0.32f, 0.45f, 0.25f}, 8), suit);
+    person.AddPair(Cylinder({0.22f, 1.45f, 0}, {0.65f, 2.1f, 0}, 0.1f, 0.08f, 6), suit);
+    person.Add(Ellipsoid({0, 1.8f, 0}, Vec3(0.16f), 8), kPaint);
+    Append(party.mesh, Placed(person.mesh, feet, Euler(0, 40 * feet.x, 0)));
+  }
+  return party.mesh;
+}
+
 void PlanVehicles(Plan& plan) {
   plan.push_back({"vehicles", {"tools/bake/vehicles", "tools/bake/geometry"}, [](Output& output) {
                     const std::pair<const char*, MeshData (*)()> models[] = {
-                        {"boat", PatrolBoat}, {"carrier", Carrier}, {"bus", Bus}, {"bus_wheel", BusWheel}, {"missile", Missile}};
+                        {"boat", PatrolBoat}, {"carrier", Carrier}, {"bus", Bus}, {"bus_wheel", BusWheel}, {"missile", Missile}, {"climbers", Climbers}};
                     for (const auto& [name, make] : models) {
                       output.WriteResource("meshes/vehicles/" + std::string(name) + ".glb", make().Encode());
                     }

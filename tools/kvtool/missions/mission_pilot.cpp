@@ -41,8 +41,10 @@ MissionPilot::MissionPilot(Harness& harness, const bake::MissionFile& file)
 
 bool MissionPilot::Fly(float limit) {
   const Mission& mission = *Mission::Instance;
+  // Counted in frames, since the mission's own clock stands still in a pause.
+  const int64_t lastFrame = Time::Frame() + RoundToInt(limit / harness_.FrameSeconds());
   const auto isOver = [&] {
-    return mission.IsWon() || mission.HasFailed() || Harness::Aircraft()->destroyed || mission.missionTime > limit ||
+    return mission.IsWon() || mission.HasFailed() || Harness::Aircraft()->destroyed || Time::Frame() > lastFrame ||
            (stopWhen && stopWhen());
   };
   for (int begun = -1; !isOver(); harness_.Frame()) {
@@ -107,7 +109,7 @@ void MissionPilot::FlyStep(const Module& step) {
 void MissionPilot::FlyThrough(Vec3 gate) {
   if (IsOnGround() && !isHelicopter_ && gate.y - GroundHeightAt(gate) < kTaxiGateHeight) {
     rolling_ = false;
-    return Keep([&] { pilot_.SteerOnGround(BearingOf(gate - pilot_.State().position), kTaxiSpeed); });
+    return Keep([&] { TaxiTowards(gate); });
   }
   if (IsOnGround() && !pilot_.TakeOff()) return;
   float speed = speed_;
@@ -152,7 +154,7 @@ void MissionPilot::StayNear(Vec3 point, float radius) {
     const Vec3 way = Horizontal(point - pilot_.State().position);
     if (IsOnGround()) {
       if (isHelicopter_ || Length(way) < radius / 2) return CarryOn();
-      return pilot_.SteerOnGround(BearingOf(way), kTaxiSpeed / 2);
+      return TaxiTowards(point);
     }
     // A circle at half the radius.
     pilot_.Steer({BearingOf(way) - 90 * Clamp(2 - 2 * Length(way) / radius, 0, 1.5f), point.y, speed_});
@@ -181,9 +183,9 @@ void MissionPilot::Obey(const InputModule& check) {
     case Heading: course_.track = Aim(check, 10); break;
     case RateOfClimb: course_.height += 100 * Aim(check, 2); break;
     case FlapPosition:
-      pilot_.setup = IsOnGround()           ? TestPilot::Setup::TakeOff
-                     : Aim(check, 0.5f) > 1 ? TestPilot::Setup::Landing
-                                            : TestPilot::Setup::Clean;
+      pilot_.setup = Aim(check, 0.5f) > 1 ? TestPilot::Setup::Landing : TestPilot::Setup::Clean;
+      if (IsOnGround()) pilot_.setup = TestPilot::Setup::TakeOff;
+      if (pilot_.setup == TestPilot::Setup::Landing) course_.speed = 1.6f * pilot_.StallSpeed();
       break;
     default: break;
   }
@@ -192,6 +194,12 @@ void MissionPilot::Obey(const InputModule& check) {
     CarryOn();
     if (throttle) harness_.controls.throttle = throttle;
   });
+}
+
+void MissionPilot::TaxiTowards(Vec3 point) {
+  const FlightState state = pilot_.State();
+  const float bearing = BearingOf(point - state.position);
+  pilot_.SteerOnGround(bearing, std::abs(DeltaAngle(state.heading, bearing)) < 12 ? kTaxiSpeed : kTaxiSpeed / 2);
 }
 
 void MissionPilot::CarryOn() {
@@ -227,10 +235,11 @@ std::optional<Strip> MissionPilot::NextRunway() const {
   if (isHelicopter_ || landing == mission.modules.end()) return std::nullopt;
   std::optional<Strip> nearest;
   const Vec3 place = PlaceOf(**landing);
+  const auto miss = [&](const auto& runway) { return Distance(Lerp(runway.start, runway.end, 0.1f), place); };
   const auto city = CityIndex::Load(mission.city);
   for (const CityIndex::Airport& airport : city->airports) {
     for (const CityIndex::Runway& runway : airport.runways) {
-      if (nearest && Distance(nearest->start, place) < Distance(runway.start, place)) continue;
+      if (nearest && miss(*nearest) < miss(runway)) continue;
       nearest = {runway.start, runway.end, runway.glideSlope};
     }
   }

@@ -18,7 +18,7 @@ class MissionPilot {
  public:
   MissionPilot(Harness& harness, const bake::MissionFile& file);
 
-  /// From the current step until the mission ends, or its clock shows `limit` seconds. True when it is won.
+  /// From the current step until the mission ends, or for `limit` seconds. True when it is won.
   bool Fly(float limit = 900);
 
   /// Called as each step that takes time begins.
@@ -33,6 +33,7 @@ class MissionPilot {
   void Land(const Module& step);
   void StayNear(Vec3 point, float radius);
   void Obey(const InputModule& check);
+  void TaxiTowards(Vec3 point);
   /// One frame's controls for going on as before.
   void CarryOn();
   void Keep(const std::function<void()>& steer);

@@ -53,11 +53,13 @@ void Pilot(Harness& game, const Attempt& attempt, const Command::Arguments& argu
   pilot.onStep = [&](const Module& step) {
     if (!arguments.at("--trace").empty()) LogProgress(attempt);
     if (shots.empty()) return;
-    (void)WriteFile(fmt::format("{}/{}_{}_{:02}.png", shots, WithoutExtension(FileName(attempt.mission->file)),
-                                attempt.aircraft, step.myIndex),
-                    game.Shot().Encode());
+    const std::string file = fmt::format("{}/{}_{}_{:02}.png", shots, WithoutExtension(FileName(attempt.mission->file)),
+                                         attempt.aircraft, step.myIndex);
+    if (!WriteFile(file, game.Shot().Encode())) throw HarnessError("can't write " + file);
   };
-  if (!pilot.Fly(kLongestMission)) LogProgress(attempt);
+  if (pilot.Fly(kLongestMission)) return;
+  LogProgress(attempt);
+  if (!shots.empty()) pilot.onStep(*Mission::Instance->CurrentModule());
 }
 
 /// True when it ends as it should: won by the pilot, and not won without one.
