@@ -127,12 +127,13 @@ void Stage::CarryIn() {
     const Quat attitude = Euler(-picture_.pitch, goal.heading, -picture_.bank);
     const Vec3 lag = picture_.behind.empty() ? attitude * kForward * kCarrySpeed * secondsLeft : Vec3();
     aircraft.aircraftRigidBody->SetKinematic(true);
+    // Asked in every frame, since a gear that is moving, or thinks it is on the ground, refuses.
+    aircraft.instrumentsManager->SetGearStateImmediate(picture_.gearDown);
     const KVEngine& engine = *aircraft.aircraftEngines.front();
     if (engine.engineState == KVEngine::EngineStateEnum::RUNNING) aircraft.SetEngineRPMs(engine.MaxRPM);
     aircraft.Owner()->SetPose(goal.position - lag + GameManager::WorldOffset(), attitude);
   };
   GameManager::WarpAircraft(fixed.position);
-  aircraft.instrumentsManager->SetGearStateImmediate(picture_.gearDown);
   hold(picture_.seconds);
   RunUntil([] { return GameManager::instance->SceneLoadCompleted(); });
   for (float left = picture_.seconds; left > 0; left -= kFrameSeconds) {
