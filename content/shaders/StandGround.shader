@@ -23,7 +23,7 @@ void main() {
   shade += vColor.a * (tone * 0.07 * (1.0 - 0.6 * _Polish) - 0.3 * max(joint.x, joint.y));
 
   vec3 light = KvLight(normalize(vNormal));
-  light += vec3(0.3, 0.25, 0.18) * (uNight * (1.0 - _Polish) / (1.0 + dot(vPlace, vPlace) / 5000.0));
+  light += vec3(0.2, 0.16, 0.11) * (uNight * (1.0 - _Polish) / (1.0 + dot(vPlace, vPlace) / 5000.0));
   light *= KvLinear(vColor.rgb * shade);
   float door = 1.0 / (1.0 + pow(abs(vPlace.x + 2.0) / (6.0 + 0.22 * max(vPlace.y + 10.0, 0.0)), 4.0));
   light = mix(light * mix(1.0, 0.55 + 0.45 * door, _Polish), KvLinear(uSkyHorizon), _Polish * door * 0.7 * KvFresnel(-normalize(vPoint).y));

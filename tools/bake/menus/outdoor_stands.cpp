@@ -142,7 +142,7 @@ void BakeApron(Output& output) {
   AddTerminal(set);
   AddSkyline(set);
   set.Paint(Plot(-100, 73, 800, 10), 0x5a5d62);
-  set.Paint(Plot(-100, 20, 900, 440), 0xa9a8a4, true);
+  set.Paint(Plot(-100, 20, 900, 440), 0x939492, true);
   set.Paint(Plot(0, 1500, 9000, 3600), 0x668a44);
   Generator random(6);
   for (int tree = 0; tree < 160; ++tree) {
@@ -166,7 +166,7 @@ void BakeMilitaryBase(Output& output) {
   set.built.Place(ArmyTruck(), {17, 0, 46}, 250);
   for (float x = -22; x < 16; x += 3.3f) set.built.Add(Box({x, 0.9f, 63}, {3, 1.8f, 0.7f}), Rgb(0xbdb6a4));
   for (const float x : {-99.0f, -61.0f, -24.0f, 16.0f}) set.AddMast({x, 65}, 15);
-  set.Paint(Plot(-40, 0, 320, 140), 0x9f9c94, true);
+  set.Paint(Plot(-40, 0, 320, 140), 0x918e86, true);
   set.Paint(Plot(0, 1500, 9000, 3600), 0xcdb083);
   Generator random(7);
   for (int bush = 0; bush < 220; ++bush) {
@@ -181,18 +181,18 @@ void BakeMilitaryBase(Output& output) {
 void BakeBeach(Output& output) {
   constexpr float kSeaLevel = -1.2f;
   MenuSet set;
-  const Strip runway{{0, -18}, DirectionOf(107), 420, 96};
-  for (float along = -200; along < 200; along += 14) set.Paint(runway.Part(along, -8, 7, 0.45f), kWhitePaint);
-  set.Paint(runway.Part(0, -46, 420, 0.5f), kWhitePaint);
+  const Strip runway{{-5, -34}, DirectionOf(107), 420, 128};
+  for (float along = -200; along < 200; along += 14) set.Paint(runway.Part(along, -26, 7, 0.45f), kWhitePaint);
+  set.Paint(runway.Part(0, -62, 420, 0.5f), kWhitePaint);
   set.PaintLine({kNose * 60.0f, kNose * -26.0f}, 0.2f, kYellow);
-  for (float along = -200; along < 200; along += 16) set.built.AddLight(Raised(runway.At(along, -48), 0.4f), 0x5c9cff, 0.9f);
+  for (float along = -200; along < 200; along += 16) set.built.AddLight(Raised(runway.At(along, -64), 0.4f), 0x5c9cff, 0.9f);
   set.Paint(runway, 0x77797c);
-  set.Paint(Plot(0, -110, 900, 200), 0x6f9a44);
+  set.Paint(Plot(0, -110, 900, 200), 0x5f883e);
   Append(set.ground, Fan(8, 700, 60, [](MeshVertex& vertex) {
            const Vec2 place = OnMap(vertex.position);
            const float offshore = Offshore(place);
            vertex.position.y = -0.06f - 2.3f * Ramp(-14, 14, offshore);
-           vertex.color = Vec4(Lerp(Rgb(0x6f9a44), Rgb(0xf2e3bc), Ramp(-22, -15, offshore + 5 * Noise(place / 9.0f, 3))), 0);
+           vertex.color = Vec4(Lerp(Rgb(0x5f883e), Rgb(0xf2e3bc), Ramp(-22, -15, offshore + 5 * Noise(place / 9.0f, 3))), 0);
          }));
   Generator random(9);
   for (int tree = 0; tree < 1500; ++tree) {
@@ -209,7 +209,7 @@ void BakeBeach(Output& output) {
     set.built.Add(Box(Raised(place, 0.2f), {13, 0.8f, 13}), Rgb(0x9a7a54));
     set.built.AddLight(Raised(place - Vec2(0, 6), 3), 0xffc070, 2.5f);
   }
-  set.built.Place(Lighthouse(), {74, kSeaLevel, 330}, 0);
+  set.built.Place(Lighthouse(), {150, kSeaLevel, 330}, 0);
   set.Write(output, "beach");
 
   WriteMenuMesh(output, "beach_sea", Fan(20, 19000, 40, [](MeshVertex& vertex) {

@@ -2,8 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "kvtool/bench/bench.h"
 #include "kvtool/harness/posed_flight.h"
+#include "kvtool/harness/showroom_steps.h"
+#include "menus/showroom/menu_spawn_controller.h"
 
 namespace kv::tool {
 namespace {
@@ -51,14 +54,30 @@ void WorstFrameFills(BenchReport& report) {
 
 void MenuFrameFills(BenchReport& report) {
   Harness game;
-  game.UntilMenu();
-  game.Run(1);
+  OpenLocation(game);
   report.AtMost("menu_frame_fills", FillsPerFrame(game), "fills", 7);
+}
+
+/// The work from the start of the game to the first drawn menu with its aircraft, without the fixed waits between.
+void MenuReady(BenchReport& report) {
+  std::optional<Harness> game;
+  const double seconds = SecondsOf([&game] {
+    game.emplace();
+    const auto ready = [] {
+      const auto* showroom = Scene::Find<MenuSpawnController>();
+      return showroom && showroom->lastLiveryLoaded >= 0;
+    };
+    if (!game->RunUntil(ready, 30)) throw HarnessError("the menu shows no aircraft");
+    game->TheGame().Frame(game->FrameSeconds(), true);
+    Graphics::Finish();
+  });
+  report.AtMost("menu_ready_s", seconds, "s", 1);
 }
 
 KV_BENCH(FrameFills);
 KV_BENCH(WorstFrameFills);
 KV_BENCH(MenuFrameFills);
+KV_BENCH(MenuReady);
 
 }  // namespace
 }  // namespace kv::tool

@@ -1,10 +1,11 @@
-// The menu's showroom without its controls: the eight shots and every stand.
+// The menu's showroom: the eight shots and every stand without the controls, then the globe and every airport's map.
 
 #include "engine/environment/sky.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "kvtool/gallery/gallery.h"
 #include "kvtool/harness/harness.h"
+#include "kvtool/harness/showroom_steps.h"
+#include "menus/location/city_marker.h"
 #include "menus/showroom/menu_spawn_controller.h"
 
 namespace kv::tool {
@@ -16,19 +17,12 @@ MenuSpawnController& OpenShowroom(Harness& game) {
   return *Scene::Find<MenuSpawnController>();
 }
 
-void Show(Harness& game, MenuSpawnController& showroom, const std::string& aircraft) {
-  showroom.LoadAircraft(aircraft);
-  game.RunUntil([&] { return showroom.aircraftLoaded && showroom.lastAircraftLoaded == aircraft; }, 5);
-  showroom.LoadLivery(0);
-  game.Run(0.1);
-}
-
 void Shots(const Album& album) {
   Harness game;
-  MenuSpawnController& showroom = OpenShowroom(game);
+  OpenShowroom(game);
   int shot = 0;
   for (const char* aircraft : {"air_grob", "arbus_320", "boeing_747", "jet_viper", "cezna_172", "ww2_stallion", "heli_rescue", "leerjet_45"}) {
-    Show(game, showroom, aircraft);
+    ShowAircraft(game, aircraft);
     game.Run(4);
     album.Add(fmt::format("showroom_shots/{}_{}", ++shot, aircraft), game.Shot());
     game.Run(4);
@@ -54,16 +48,34 @@ void Stands(const Album& album) {
   showroom.SetCargo(1);
   for (const Display& display : displays) {
     Sky::Current()->cycle.hour = display.hour;
-    Show(game, showroom, display.aircraft);
+    ShowAircraft(game, display.aircraft);
     showroom.SetAircraftPosition(display.stand);
     game.Run(3);
     album.Add(std::string("showroom_stands/") + display.name, game.Shot());
   }
 }
 
+void Places(const Album& album) {
+  Harness game;
+  MenuFreeFlightLocation& location = OpenLocation(game);
+  for (UIEarthCityComponent* city : location.lstCities) {
+    city->onClick();
+    location.openEarth();
+    game.Run(1);
+    album.Add("showroom_places/globe_" + city->myCityName, game.Shot());
+    location.openRunwayConfig();
+    for (UIEarthAirportComponent* airport : city->lstAirports) {
+      airport->onClick();
+      game.Run(0.2);
+      album.Add("showroom_places/map_" + airport->Owner()->Name(), game.Shot());
+    }
+  }
+}
+
 void ListShowroom(Sittings& sittings) {
   sittings.push_back({"showroom/shots", Shots});
   sittings.push_back({"showroom/stands", Stands});
+  sittings.push_back({"showroom/places", Places});
 }
 
 KV_GALLERY(ListShowroom);
