@@ -155,6 +155,8 @@ TEST(Location, ChoosesByTouchAndRemembersEachCitysAirport) {
   tap("Cities/nepal/Dot");
   tap("EBC");
   EXPECT_EQ(Choice(), "nepal EBC Helipad");
+  tap("VNLK");
+  EXPECT_EQ(Choice(), "nepal VNLK Runway 06");
   EXPECT_EQ(game.Errors(), 0);
 }
 

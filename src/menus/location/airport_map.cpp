@@ -133,12 +133,13 @@ Object* CameraDrag::StoredSpawnPoint() const {
 }
 
 void CameraDrag::ChooseSpawnPoint() {
-  spawnPointSelected = StoredSpawnPoint();
+  spawnPointSelected = std::exchange(hadNoChoice_, false) ? nullptr : StoredSpawnPoint();
   if (spawnPointSelected) return;
   Object* helipad = ShowsHelicopter() ? FirstContaining(*spawnPointsParent, "Helipad") : nullptr;
   spawnPointSelected = helipad ? helipad : FirstContaining(*spawnPointsParent, "Runway");
   // A heliport has no runway, and the flight must still find where to start.
-  if (!spawnPointSelected) spawnPointSelected = spawnPointsParent->Child(0);
+  hadNoChoice_ = !spawnPointSelected;
+  if (hadNoChoice_) spawnPointSelected = spawnPointsParent->Child(0);
   Preferences::SetString(kSpawnPointKey, spawnPointSelected->Name());
 }
 

@@ -103,6 +103,9 @@ class CameraDrag : public Component, public PressHandler, public DragHandler, pu
   void Zoom(float metres) const;
   void Pinch() const;
   void ScaleMarkers() const;
+
+  /// An aeroplane was put on a heliport's pad, which must not carry over to the next airport.
+  bool hadNoChoice_ = false;
 };
 
 /// The map's tap area, which turns a tap on a marker into the choice.
