@@ -141,6 +141,7 @@ TEST(Location, ChoosesByTouchAndRemembersEachCitysAirport) {
   EXPECT_EQ(Preferences::GetString(kCityKey), "newyork") << "the far side can't be tapped";
   tap("Cities/saintmartin/Dot");
   tap("Earth Panel/Runway");
+  game.Drag({350, 400}, {250, 400});
   game.TapAt(FromTop(location.cameraDrag->ScreenPointOf("Runway 28")));
   EXPECT_EQ(Choice(), "saintmartin TNCM Runway 28");
   EXPECT_EQ(location.frameCitySpawnPointTextAirport->text, "Runway 28");
@@ -185,10 +186,10 @@ TEST(Location, TheMapPansPinchesAndZoomsWithoutChoosing) {
   game.Run(0.1);
   const CameraDrag& map = *location.cameraDrag;
   const std::string choice = Choice();
-  const Vec2 from = FromTop(map.ScreenPointOf("Runway 28"));
+  const Vec2 from = FromTop(map.ScreenPointOf("Helipad"));
   game.Drag(from, from - Vec2(90, 0));
-  EXPECT_NEAR(map.ScreenPointOf("Runway 28").x, from.x - 90, 1);
-  for (int stroke = 0; stroke < 3; ++stroke) game.Drag({400, 350}, {60, 350});
+  EXPECT_NEAR(map.ScreenPointOf("Helipad").x, from.x - 90, 1);
+  for (int stroke = 0; stroke < 3; ++stroke) game.Drag({400, 350}, {120, 350});
   EXPECT_NEAR(map.camTransform->Position().x, map.boundsMaxX, 0.2f);
 
   const float& size = map.uiAirports->myCamera->orthographicSize;
