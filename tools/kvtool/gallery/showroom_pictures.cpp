@@ -7,6 +7,7 @@
 #include "kvtool/harness/showroom_steps.h"
 #include "menus/location/city_marker.h"
 #include "menus/showroom/menu_spawn_controller.h"
+#include "world/weather/weather_manager.h"
 
 namespace kv::tool {
 namespace {
@@ -21,7 +22,8 @@ void Shots(const Album& album) {
   Harness game;
   OpenShowroom(game);
   int shot = 0;
-  for (const char* aircraft : {"air_grob", "arbus_320", "boeing_747", "jet_viper", "cezna_172", "ww2_stallion", "heli_rescue", "leerjet_45"}) {
+  for (const char* aircraft :
+       {"air_grob", "arbus_320", "boeing_747", "jet_viper", "cezna_172", "ww2_stallion", "heli_rescue", "leerjet_45"}) {
     ShowAircraft(game, aircraft);
     game.Run(4);
     album.Add(fmt::format("showroom_shots/{}_{}", ++shot, aircraft), game.Shot());
@@ -35,19 +37,37 @@ void Stands(const Album& album) {
     const char* aircraft;
     int stand;
     float hour = 10;
+    WeatherPreset weather = WeatherPreset::Cirrus;
   };
   using enum MenuSpawnController::Stand;
-  const Display displays[] = {{"hangar", "air_grob", kHangar},        {"hangar_shuttle", "space_shuttle", kHangar},
-                          {"hangar_night", "heli_rescue", kHangar, 23}, {"apron", "boeing_747", kApron},
-                          {"apron_regional", "embrear_170", kApron},    {"apron_night", "arbus_320", kApron, 22},
-                          {"military", "jet_talon", kMilitary},         {"military_biplane", "ww1_biplane", kMilitary},
-                          {"military_helicopter", "heli_gunship", kMilitary, 17}, {"weather", "cezna_cub", kWeather},
-                          {"weather_jumbo", "arbus_380", kWeather},     {"weather_dusk", "leerjet_45", kWeather, 18.7f}};
+  const Display displays[] = {{"hangar", "air_grob", kHangar},
+                              {"hangar_shuttle", "space_shuttle", kHangar},
+                              {"hangar_night", "heli_rescue", kHangar, 23},
+                              {"apron", "boeing_747", kApron},
+                              {"apron_regional", "embrear_170", kApron},
+                              {"apron_night", "arbus_320", kApron, 22},
+                              {"military", "jet_talon", kMilitary},
+                              {"military_biplane", "ww1_biplane", kMilitary},
+                              {"military_helicopter", "heli_gunship", kMilitary, 17},
+                              {"weather", "cezna_cub", kWeather},
+                              {"weather_jumbo", "arbus_380", kWeather},
+                              {"weather_dusk", "leerjet_45", kWeather, 18.7f},
+                              {"weather_night", "baron_58", kWeather, 23},
+                              {"weather_storm", "arbus_320", kWeather, 12, WeatherPreset::Stormy},
+                              {"weather_fog", "air_grob", kWeather, 9, WeatherPreset::Foggy},
+                              {"hangar_storm", "air_extreme", kHangar, 12, WeatherPreset::Stormy},
+                              {"flying_dusk", "boeing_777", kFlying, 18.6f},
+                              {"flying_night", "leerjet_45", kFlying, 23},
+                              {"flying_storm", "baron_king", kFlying, 12, WeatherPreset::Stormy},
+                              {"flying_fog", "cezna_172", kFlying, 9, WeatherPreset::Foggy}};
   Harness game;
   MenuSpawnController& showroom = OpenShowroom(game);
   showroom.SetCargo(1);
   for (const Display& display : displays) {
     Sky::Current()->cycle.hour = display.hour;
+    auto* weather = Scene::Find<WeatherManager>();
+    weather->Preset = display.weather;
+    weather->firstUpdate = true;
     ShowAircraft(game, display.aircraft);
     showroom.SetAircraftPosition(display.stand);
     game.Run(3);
