@@ -13,6 +13,7 @@
 #include "missions/mission.h"
 #include "session/camera/kv_camera_manager.h"
 #include "session/kv_say.h"
+#include "menus/launch/fuel_bar_controller.h"
 #include "world/weather/rain_manager.h"
 
 namespace kv {
@@ -60,6 +61,7 @@ void GameManager::OnDestroy() {
   KVAircraftSoundManager::isInsideCockpit = false;
   sceneLoadCompleted = false;
   OnWorldOffsetChanged.Clear();
+  FuelBarController::IsInGame = false;
   Time::SetScale(1);
   // A flight that is left in its first second is still silenced.
   AudioListener::SetVolume(1);

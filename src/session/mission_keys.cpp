@@ -1,3 +1,4 @@
+#include "menus/missions/menu_mission_button.h"
 #include "session/game_manager.h"
 
 namespace kv {
@@ -6,6 +7,12 @@ void GameManager::SetupMissionKeys() {
   missionKeys.clear();
   for (size_t category = 0; category < EnumNames<MissionCategory>().size(); ++category) {
     missionKeys[static_cast<MissionCategory>(category)] = {};
+  }
+  for (const MenuMissionButton* mission : Scene::FindAll<MenuMissionButton>(Search::All)) {
+    if (mission->title.empty() || mission->number < 1) continue;
+    std::vector<std::string>& keys = missionKeys[mission->category];
+    if (std::ssize(keys) < mission->number) keys.resize(mission->number);
+    keys[mission->number - 1] = "MISSION_" + mission->MissionName();
   }
 }
 
@@ -29,6 +36,9 @@ const std::vector<std::string>& GameManager::GetCategoryMissionKeys(MissionCateg
   return keys == missionKeys.end() ? none : keys->second;
 }
 
-bool GameManager::MissionKeysInitialized() { return !GetMissionKey(0, MissionCategory::Exhibition).empty(); }
+bool GameManager::MissionKeysInitialized() {
+  const std::vector<std::string>& keys = GetCategoryMissionKeys(MissionCategory::Exhibition);
+  return !keys.empty() && !keys.front().empty();
+}
 
 }  // namespace kv

@@ -29,6 +29,7 @@
 #include "session/game_manager.h"
 #include "world/streaming/kv_city_asset_bundle_loader.h"
 #include "world/weather/rain_manager.h"
+#include "menus/launch/fuel_bar_controller.h"
 #include "missions/mission.h"
 
 namespace kv {
@@ -126,6 +127,7 @@ void GameManager::PrepareScene() {
   OnWorldOffsetChanged.Clear();
   worldOffset = {};
   JETMAN_HACK_FIX = false;
+  FuelBarController::IsInGame = true;
   rainManager = Scene::Find<RainManager>(Search::All);
   // This flight's first autosave would overwrite what an earlier one left uncredited.
   MergePendingFlightHours();

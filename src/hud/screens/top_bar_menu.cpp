@@ -10,8 +10,8 @@
 #include "hud/hud_support.h"
 #include "hud/screens/hud_end_mission_manager.h"
 #include "menus/menu_audio_manager.h"
-#include "menus/menu_game_modes.h"
-#include "menus/menu_game_options.h"
+#include "menus/launch/menu_game_modes.h"
+#include "menus/options/menu_game_options.h"
 #include "session/game_manager.h"
 
 namespace kv {
@@ -27,6 +27,7 @@ void TopBarMenu::Describe(Fields& fields) {
   KV_FIELDS(textAreYouSure, isGame);
   KV_OPERATIONS(OnButtonPressed, OnHomePressed, OnlyClosePanels, OnHomePressedInGame, OpenMessageBox, CloseMessageBox);
   KV_OPERATIONS(OnQuitPressed, OnQuitPressedByMissionButton, OnQuitPressedByFreeFlightButton, updatePlayerStats);
+  KV_OPERATIONS(ReturnToScreen);
 }
 
 void TopBarMenu::OnStart() {
@@ -82,6 +83,12 @@ void TopBarMenu::OnButtonPressed(Object* MyPanel) {
 
 void TopBarMenu::OnlyClosePanels() {
   for (Object* panel : AllPanels) panel->SetActive(false);
+}
+
+void TopBarMenu::ReturnToScreen() {
+  OnlyClosePanels();
+  DeselectTabs();
+  if (!isGame && lastSelectedScreen) lastSelectedScreen->setStateSelection(true);
 }
 
 void TopBarMenu::OnHomePressed() {

@@ -39,6 +39,8 @@ class TopBarMenu : public Component {
   void OnButtonPressed(Object* MyPanel);
   void OnHomePressed();
   void OnlyClosePanels();
+  /// Closes the pop-ups, and marks the tab of the screen below them again.
+  void ReturnToScreen();
   void OnHomePressedInGame() { MessageBoxGoToMenu->SetActive(true); }
   void OpenMessageBox();
   void CloseMessageBox();
