@@ -1,5 +1,6 @@
 #include "menus/menu_widgets.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "menus/location/menu_free_flight_location.h"
@@ -58,7 +59,8 @@ void MenuSliderHandleSwap::Describe(Fields& fields) {
 
 void MenuSliderHandleSwap::ChangeHandle() const {
   const Slider* slider = Get<Slider>();
-  slider->handleRect->Owner()->GetAllInChildren<Image>().back()->sprite = handles.at(static_cast<size_t>(slider->Value()));
+  slider->handleRect->Owner()->GetAllInChildren<Image>().back()->sprite =
+      handles.at(static_cast<size_t>(slider->Value()));
 }
 
 void MenuStartTutorial::Describe(Fields& fields) {

@@ -10,10 +10,10 @@
 #include "engine/scene/template.h"
 #include "framework/kv_asset_bundle.h"
 #include "hud/hud_manager.h"
+#include "menus/launch/fuel_bar_controller.h"
 #include "missions/mission.h"
 #include "session/camera/kv_camera_manager.h"
 #include "session/kv_say.h"
-#include "menus/launch/fuel_bar_controller.h"
 #include "world/weather/rain_manager.h"
 
 namespace kv {

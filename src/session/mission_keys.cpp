@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "menus/missions/menu_mission_button.h"
 #include "session/game_manager.h"
 

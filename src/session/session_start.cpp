@@ -22,6 +22,8 @@
 #include "hud/messages/hud_chat_box.h"
 #include "hud/navigation/minimap.h"
 #include "hud/screens/hud_change_mobile_pc.h"
+#include "menus/launch/fuel_bar_controller.h"
+#include "missions/mission.h"
 #include "multiplayer/bots_manager.h"
 #include "multiplayer/multiplayer_manager.h"
 #include "multiplayer/multiplayer_play_button.h"
@@ -29,8 +31,6 @@
 #include "session/game_manager.h"
 #include "world/streaming/kv_city_asset_bundle_loader.h"
 #include "world/weather/rain_manager.h"
-#include "menus/launch/fuel_bar_controller.h"
-#include "missions/mission.h"
 
 namespace kv {
 namespace {

@@ -9,8 +9,8 @@
 #include "hud/hud_manager.h"
 #include "hud/hud_support.h"
 #include "hud/screens/hud_end_mission_manager.h"
-#include "menus/menu_audio_manager.h"
 #include "menus/launch/menu_game_modes.h"
+#include "menus/menu_audio_manager.h"
 #include "menus/options/menu_game_options.h"
 #include "session/game_manager.h"
 

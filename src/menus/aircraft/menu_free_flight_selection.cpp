@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "menus/aircraft/airplanes_type_manager.h"
 #include "menus/aircraft/menu_panel_aircraft.h"
@@ -101,8 +102,8 @@ void MenuFreeFlightSelection::setFamily(Object* button) {
   if (button->Name() != familyNameSelected || OnMissionScreen()) {
     familyNameSelected = button->Name();
     const auto& families = airplanesTypeManager->Families();
-    positionFamily = static_cast<int>(
-        std::ranges::find(families, familyNameSelected, &FamilyAndAircrafts::familyName) - families.begin());
+    positionFamily = static_cast<int>(std::ranges::find(families, familyNameSelected, &FamilyAndAircrafts::familyName) -
+                                      families.begin());
     if (Object* first = SetupAircrafts(button)) SetAircraft(first);
   }
   menuPanelAircraft->setFamilySelected(PictureOf(button), positionFamily);

@@ -2,6 +2,7 @@
 
 #include "aircraft/kv_aircraft.h"
 #include "aircraft/kv_instruments_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "menus/showroom/menu_spawn_controller.h"

@@ -1,6 +1,7 @@
 #include "menus/conditions/menu_weather.h"
 
 #include "engine/environment/sky.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "session/game_manager.h"

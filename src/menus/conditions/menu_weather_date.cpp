@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/environment/sky.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"

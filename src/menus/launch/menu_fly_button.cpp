@@ -57,7 +57,8 @@ void MenuFlyButton::OnButtonPressed() const {
 }
 
 void MenuFlyButton::OnFlyButtonPressed() const {
-  if (HasFuelOrOffer(*topBarMenu)) Launch(flyButtonContext == FlyButtonContext::MissionScreen ? "MISSION" : "FREEFLIGHT");
+  if (HasFuelOrOffer(*topBarMenu))
+    Launch(flyButtonContext == FlyButtonContext::MissionScreen ? "MISSION" : "FREEFLIGHT");
 }
 
 void MenuFlyButton::SetMissionButton(MenuMissionButton* missionButton) { currentMissionButton = missionButton; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "hud/screens/top_bar_menu.h"

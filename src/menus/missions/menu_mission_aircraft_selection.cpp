@@ -1,6 +1,7 @@
 #include "menus/missions/menu_mission_aircraft_selection.h"
 
 #include "engine/assets/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/widgets.h"
 #include "menus/aircraft/airplanes_type_manager.h"
@@ -29,7 +30,8 @@ void MenuMissionAircraftSelection::SetupButtons(const std::vector<std::string>& 
     buttons[slot]->SetActive(slot < names.size());
     if (slot >= names.size()) continue;
     const Asset<Template> picker = Resources::Load<Template>("MenuButtons/Aircraft/" + names[slot]);
-    buttons[slot]->Get<Image>()->sprite = picker ? Sprite::Find(picker->FieldsOf("Image")["sprite"].AsText()) : Sprite();
+    buttons[slot]->Get<Image>()->sprite =
+        picker ? Sprite::Find(picker->FieldsOf("Image")["sprite"].AsText()) : Sprite();
     buttons[slot]->SetName(airplaneInfo[names[slot]]);
     buttonsAircrafts[slot]->SetName(names[slot]);
   }

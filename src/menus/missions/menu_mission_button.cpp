@@ -1,6 +1,7 @@
 #include "menus/missions/menu_mission_button.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "menus/launch/menu_fly_button.h"
@@ -55,6 +56,8 @@ void MenuMissionInfo::OnStart() {
   categoryBtns[offered ? last : 0]->SetOn(true);
 }
 
-void MenuMissionInfo::OnMissionCategorySelected(int category) { Preferences::SetInt("LAST_MISSION_CATEGORY", category); }
+void MenuMissionInfo::OnMissionCategorySelected(int category) {
+  Preferences::SetInt("LAST_MISSION_CATEGORY", category);
+}
 
 }  // namespace kv

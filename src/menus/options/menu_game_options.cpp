@@ -1,6 +1,7 @@
 #include "menus/options/menu_game_options.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/remap_screen.h"
 #include "engine/ui/slider.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/kv_tools.h"

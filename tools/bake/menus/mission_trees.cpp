@@ -1,5 +1,7 @@
 // The menu's tree of each mission category, and the achievement for finishing it, from the mission files.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "bake/content.h"
@@ -77,14 +79,16 @@ void BakeMissionTrees(Output& output) {
     const std::string folder = fmt::format("MenuMissions/{}/", EnumName(category));
     output.WriteTemplate(folder + "Tree", Tree(missions));
     // Helicopter missions have no kind of achievement.
-    if (category != MissionCategory::Helicopter) output.WriteTemplate(folder + "Achievement", Achievement(missions.back()));
+    if (category != MissionCategory::Helicopter)
+      output.WriteTemplate(folder + "Achievement", Achievement(missions.back()));
   }
 }
 
 void PlanMissionTrees(Plan& plan) {
-  plan.push_back({"menu/missions",
-                  {"content/missions", "content/fragments", "content/constants.json", "tools/bake/menus", "tools/bake/missions"},
-                  BakeMissionTrees});
+  plan.push_back(
+      {"menu/missions",
+       {"content/missions", "content/fragments", "content/constants.json", "tools/bake/menus", "tools/bake/missions"},
+       BakeMissionTrees});
 }
 
 KV_BAKE_STEP(PlanMissionTrees);

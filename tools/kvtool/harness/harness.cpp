@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "framework/kv_tools.h"
+#include "menus/showroom/menu_spawn_controller.h"
 
 namespace kv::tool {
 namespace {
@@ -18,8 +19,6 @@ using Phase = TouchEvent::Phase;
 
 /// Clear of the fingers that a script numbers itself.
 constexpr int kTapFinger = 100;
-/// The menu's cover lifts within this many seconds.
-constexpr double kMenuFadeSeconds = 2;
 
 Vec2 FromTop(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
 
@@ -69,7 +68,11 @@ void Harness::Load(std::string_view scene) {
 
 void Harness::UntilMenu(double limit) {
   if (!RunUntil([] { return Scene::Name() == "MenuScene"; }, limit)) throw HarnessError("the menu did not come up");
-  Run(kMenuFadeSeconds);
+  const auto revealed = [] {
+    const auto* showroom = Scene::Find<MenuSpawnController>();
+    return showroom && showroom->aircraft && showroom->aircraftLoaded;
+  };
+  if (!RunUntil(revealed, limit)) throw HarnessError("the menu stayed black");
 }
 
 std::optional<Widget> Harness::FindWidget(std::string_view path) {
