@@ -70,7 +70,8 @@ void Harness::UntilMenu(double limit) {
   if (!RunUntil([] { return Scene::Name() == "MenuScene"; }, limit)) throw HarnessError("the menu did not come up");
   const auto revealed = [] {
     const auto* showroom = Scene::Find<MenuSpawnController>();
-    return showroom && showroom->aircraft && showroom->aircraftLoaded;
+    // An ad that greets the player stops the clock, and with it the cover, until it is closed.
+    return Time::Scale() == 0 || (showroom && showroom->aircraft && showroom->aircraftLoaded);
   };
   if (!RunUntil(revealed, limit)) throw HarnessError("the menu stayed black");
 }
