@@ -23,11 +23,13 @@ struct MissionFile {
     float seconds = 3;  ///< that it has run
     /// An object of the mission, such as a vehicle, that `at` is measured from.
     std::string behind;
+    /// Seconds since that vehicle was destroyed; 0 leaves it whole.
+    float burning = 0;
     /// Without one, the mission's first.
     std::string aircraft;
 
     void Describe(Fields& fields) {
-      KV_FIELDS(at, facing, pitch, bank, gearDown, camera, step, seconds, behind, aircraft);
+      KV_FIELDS(at, facing, pitch, bank, gearDown, camera, step, seconds, behind, burning, aircraft);
     }
   };
 

@@ -14,6 +14,7 @@
 #include "hud/navigation/landing_helper.h"
 #include "missions/mission.h"
 #include "missions/steps/waypoint_module.h"
+#include "missions/vehicles/vt_way_point_follow.h"
 #include "session/game_manager.h"
 #include "world/streaming/kv_city_asset_bundle_loader.h"
 #include "world/weather/weather_manager.h"
@@ -43,6 +44,8 @@ class Stage {
   void RunUntil(const std::function<bool()>& condition);
   /// Where the aircraft is to be seen.
   Place Goal() const;
+  const Object& Leader() const;
+  void DestroyLeader() const;
   const Module* StepInView() const;
 
   const MissionFile::Picture& picture_;
@@ -72,12 +75,22 @@ void Stage::RunUntil(const std::function<bool()>& condition) {
   }
 }
 
+const Object& Stage::Leader() const {
+  const Object* leader = Mission::Instance->Owner()->FindDescendant(picture_.behind);
+  if (!leader) throw ContentError("picture: there is no object " + picture_.behind);
+  return *leader;
+}
+
+void Stage::DestroyLeader() const {
+  auto* vehicle = Leader().Get<VTWayPointFollow>();
+  if (!vehicle) throw ContentError("picture: only a vehicle can be burning");
+  while (!vehicle->IsDestroyed) vehicle->DestroyThis();
+}
+
 Place Stage::Goal() const {
   Place place{GameManager::AircraftPosition(), GameManager::AircraftTransform->Angles().y};
   if (!picture_.behind.empty()) {
-    const Object* leader = Mission::Instance->Owner()->FindDescendant(picture_.behind);
-    if (!leader) throw ContentError("picture: there is no object " + picture_.behind);
-    place = {leader->Position() - GameManager::WorldOffset(), leader->Angles().y};
+    place = {Leader().Position() - GameManager::WorldOffset(), Leader().Angles().y};
     place.position = place.Offset(picture_.at.AsVec3());
   } else if (!picture_.at.IsNull()) {
     place = places_.Resolve(picture_.at);
@@ -138,6 +151,9 @@ void Stage::CarryIn() {
   RunUntil([] { return GameManager::instance->SceneLoadCompleted(); });
   for (float left = picture_.seconds; left > 0; left -= kFrameSeconds) {
     hold(left);
+    // Asked again and again, since a gear that the start is still raising doesn't listen.
+    aircraft.instrumentsManager->SetGearStateImmediate(picture_.gearDown);
+    if (left < picture_.burning) DestroyLeader();
     game_.Frame(kFrameSeconds);
   }
   RunUntil([&] {
