@@ -29,7 +29,9 @@ void KVLandingGear::StartCustom() {
 }
 
 void KVLandingGear::OpenCloseGear(bool close, bool immediate) {
-  if (animating || aircraft->instrumentsManager->isOnGround || IsFixed()) return;
+  // Of several snaps within one frame, as a mission's restart makes them, the last one holds.
+  const bool replacesSnap = immediate && closeState && elapsedTime == kLongAfterTheEnd;
+  if ((animating && !replacesSnap) || aircraft->instrumentsManager->isOnGround || IsFixed()) return;
   animating = true;
   closeState = close;
   SetLandingGearState(close ? CLOSING : OPENING);
