@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 
 namespace kv {
 namespace {
@@ -107,9 +108,12 @@ void AssetStore::Prefetch(const Data& data, std::atomic<float>* progress) {
   std::set<std::string> seen;
   CollectTexts(data, seen);
   std::vector<std::string> names(seen.begin(), seen.end());
+  std::vector<std::pair<const AssetType*, std::string>> assets;
   for (size_t index = 0; index < names.size(); ++index) {
     const std::string name = names[index];
     const std::string* file = FindFile(files_, name);
+    // A material names its shader without the folder, and the shader brings pictures of its own.
+    if (!file && Contains("shaders/" + name)) names.push_back("shaders/" + name);
     if (!file) continue;
     if (file->ends_with(kDataExtension)) {
       std::set<std::string> inner;
@@ -117,10 +121,13 @@ void AssetStore::Prefetch(const Data& data, std::atomic<float>* progress) {
       std::ranges::copy_if(inner, std::back_inserter(names),
                            [&](const auto& text) { return seen.insert(text).second; });
     } else if (const AssetType* type = FindAssetTypeByExtension(std::string_view(*file).substr(name.size()))) {
-      if (!data.IsText() || index > 0) Load(type->name, name);
+      if (!data.IsText() || index > 0) assets.emplace_back(type, name);
     }
-    if (progress) *progress = std::max<float>(*progress, static_cast<float>(index) / static_cast<float>(names.size()));
   }
+  ForEachInParallel(assets.size(), [&](size_t index) {
+    Load(assets[index].first->name, assets[index].second);
+    if (progress) *progress += 1 / static_cast<float>(assets.size() + 1);
+  });
 }
 
 bool AssetStore::Contains(std::string_view name) const { return FindFile(files_, name) != nullptr; }

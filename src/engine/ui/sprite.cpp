@@ -2,6 +2,7 @@
 
 #include "engine/assets/image_data.h"
 #include "engine/assets/resources.h"
+#include "engine/core/parallel.h"
 #include "engine/ui/typography/font_library.h"
 #include "engine/ui/typography/rich_text.h"
 
@@ -29,8 +30,9 @@ Sprite Sprite::Find(std::string_view name) {
 }
 
 std::vector<Sprite> Sprite::FindAll(std::string_view folder) {
-  std::vector<Sprite> sprites;
-  for (const std::string& name : Resources::Store().List(std::string(folder) + "/")) sprites.push_back(Find(name));
+  const std::vector<std::string> names = Resources::Store().List(std::string(folder) + "/");
+  std::vector<Sprite> sprites(names.size());
+  ForEachInParallel(names.size(), [&](size_t index) { sprites[index] = Find(names[index]); });
   return sprites;
 }
 
