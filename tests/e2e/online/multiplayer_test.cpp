@@ -82,7 +82,6 @@ class Multiplayer : public testing::Test {
     const auto signedIn = [&] { return Contains(*ReadFile(state_ / "log.txt"), name + "\" signed in"); };
     EXPECT_TRUE(Eventually(signedIn));
     Run(kNamePollSeconds);
-    game.Tap("Flag Panel/Panel/Confirm");
     game.Store("FLAG_SELECTED", choice.flag);
     game.Store("MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED", choice.aircraft);
     game.Store("MENU_FREE_FLIGHT_LAST_LIVERY_OF_" + choice.aircraft, choice.livery);
