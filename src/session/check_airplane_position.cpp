@@ -52,7 +52,7 @@ void CheckAirplanePosition::ResetControls() {
   hud.slideRudder->SetValue(0);
   aircraft.aircraftRigidBody->SetVelocity(aircraft.aircraftTransform->Forward() * kFlyingSpeed);
   aircraft.aircraftRigidBody->SetAngularVelocity({});
-  aircraft.SetEngineRPMs(aircraft.aircraftEngines.front()->MaxRPM);
+  if (!aircraft.aircraftEngines.empty()) aircraft.SetEngineRPMs(aircraft.aircraftEngines.front()->MaxRPM);
 }
 
 void CheckAirplanePosition::ValidateHeight() {

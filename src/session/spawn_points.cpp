@@ -55,6 +55,8 @@ void GameManager::PlaceOnSpawnPoint() {
   const Vec3 rest = aircraft->groundPosition;
   AircraftTransform->SetPose(point->Position() + kUp * (rest.y + kSpawnClearance) - rotation * kForward * rest.z,
                              rotation);
+  // The first ground to be streamed is that nearest to the camera, which would follow only at the frame's end.
+  MainCamTransform->SetPosition(AircraftTransform->Position());
 }
 
 }  // namespace kv

@@ -3,10 +3,15 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "hud/hud_manager.h"
+#include "hud/messages/fadeout.h"
 #include "kvtool/harness/harness.h"
 #include "session/camera/kv_camera_manager.h"
+#include "session/check_airplane_position.h"
 #include "session/game_manager.h"
 #include "support/test_support.h"
+#include "world/streaming/kv_city_asset_bundle_loader.h"
 
 namespace kv {
 namespace {
@@ -70,6 +75,55 @@ TEST(Session, AWarpShiftsTheWorldOnceButAJetmansOnlyOnceInAFlight) {
   GameManager::SetWorldOffset({1, 0, 0});
   GameManager::SetWorldOffset({2, 0, 0});
   EXPECT_EQ(GameManager::WorldOffset(), Vec3(1, 0, 0));
+}
+
+TEST(Session, TheGroundOfAnOutlyingAirportIsInBeforeTheScreenFadesIn) {
+  using Item = AssetBundleCityItemLoader;
+  Harness game;
+  std::optional<bool> nearestIsLoaded;
+  const auto check = [&nearestIsLoaded] {
+    std::vector<Item*> tiles = Scene::FindAll<Item>(Search::All);
+    std::erase_if(tiles, [](const Item* item) { return item->itemType != Item::ItemType::Terrain; });
+    nearestIsLoaded = std::ranges::min(tiles, {}, [](const Item* tile) {
+                        return Distance(tile->Owner()->Position(), GameManager::AircraftTransform->Position());
+                      })->loaded;
+  };
+  Scene::Loaded().SubscribeForever([check](const std::string& /*scene*/) {
+    if (GameManager::instance) GameManager::instance->cityAssetLoader->NearbyTerrainsLoaded.SubscribeForever(check);
+  });
+  game.StartFlight({.airport = "TFFJ"});
+  EXPECT_EQ(nearestIsLoaded, true);
+}
+
+TEST(AreaGuard, LiftsAnAircraftClearOfTheGroundAndSendsItOnAtFullPowerBehindAFade) {
+  Harness game;
+  game.StartFlight();
+  const KVAircraft& aircraft = *Harness::Aircraft();
+  const Vec3 runway = aircraft.instrumentsManager->terrainHit.point - GameManager::WorldOffset();
+  for (const auto& [height, lifted] : {std::pair(100.0f, 300.0f), {-50.0f, runway.y + 1000}, {500.0f, 500.0f}}) {
+    GameManager::WarpAircraft({runway.x, height, runway.z});
+    CheckAirplanePosition::ValidateHeight();
+    EXPECT_LT(Distance(GameManager::AircraftPosition(), Vec3(runway.x, lifted, runway.z)), 0.5f) << height;
+  }
+
+  const HUDManager& hud = *GameManager::instance->aircraftUI;
+  hud.slideTrim->SetValue(0.5f);
+  CheckAirplanePosition::ResetControls();
+  EXPECT_EQ(aircraft.aircraftEngines.front()->CurrentRPM, aircraft.aircraftEngines.front()->MaxRPM);
+  game.Frame();
+  EXPECT_EQ(hud.slideTrim->Value(), 0);
+  EXPECT_EQ(aircraft.inputManager->GetInput(KVControllerSurface::THROTTLE), 1);
+  EXPECT_NEAR(Dot(aircraft.aircraftRigidBody->Velocity(), aircraft.Owner()->Forward()), 56, 1);
+
+  KVCamera& follow = *GameManager::instance->cameraManager->cameras.front();
+  follow.horizontal_angle = 40;
+  Scene::Find<CheckAirplanePosition>(Search::All)->RepositionAircraft();
+  EXPECT_EQ(follow.horizontal_angle, 0);
+  game.Run(0.4);
+  EXPECT_TRUE(Fadeout::instance->IsEnabled());
+  game.Run(0.2);
+  EXPECT_FALSE(Fadeout::instance->IsEnabled() && Fadeout::instance->Owner()->IsActive());
+  EXPECT_EQ(game.Errors(), 0);
 }
 
 TEST(FlightHours, NoFlightsTimeIsLostOrCountedTwice) {

@@ -46,22 +46,22 @@ class KVCityAssetBundleLoader : public Component {
   void SortByDistance();
   float GetAircraftHeightFromTerrain() const;
 
-  Ref<Camera> mainCamera_;
-  Ref<Object> mainCameraTransform_;
-  std::string assetBundlePath_;
-  std::vector<Ref<Item>> cityItemLoaders_;
-  Ref<Item> itemToLoad_;
+  Ref<Camera> mainCamera;
+  Ref<Object> mainCameraTransform;
+  std::string assetBundlePath;
+  std::vector<Ref<Item>> cityItemLoaders;
+  Ref<Item> itemToLoad;
   /// A load is running or scheduled.
-  bool isLoadingItem_ = false;
-  int airportsToLoad_ = 0;
-  bool startedAirports_ = false;
-  bool finishedAirports_ = false;
-  int terrainsToLoad_ = 0;
-  bool startedTerrains_ = false;
-  bool finishedTerrains_ = false;
-  /// Each frame visits every `split_`th item, from `offset_` on.
-  size_t offset_ = 0;
-  size_t split_ = 1;
+  bool isLoadingItem = false;
+  int airportsToLoad = 0;
+  bool startedAirports = false;
+  bool finishedAirports = false;
+  int terrainsToLoad = 0;
+  bool startedTerrains = false;
+  bool finishedTerrains = false;
+  /// Each frame visits every `split`th item, from `offset` on.
+  size_t offset = 0;
+  size_t split = 1;
 };
 
 }  // namespace kv

@@ -54,6 +54,7 @@ void ChangeEnviroment::OnCreate() {
   skyCamera->cullingMask = LayerMask::Of({"KV_SKY"});
   skyCamera->order = -100;
   skyCamera->fieldOfView = kSkyCameraAngle;
+  if (!cubemap) cubemap = std::make_shared<Texture>(ImageData(1, 1));
 }
 
 void ChangeEnviroment::OnSliderChange(float newValue) {
@@ -62,7 +63,7 @@ void ChangeEnviroment::OnSliderChange(float newValue) {
   directionalLight->Owner()->SetAngles({newValue * 90, -90, 0});
   directionalLight->intensity = newValue;
   if (skyMaterial) skyMaterial->SetFloat("_Exposure", newValue * kFullExposure);
-  if (cubemap && Window::Current() && Window::Current()->HasContext()) RenderCubemap();
+  if (Window::Current() && Window::Current()->HasContext()) RenderCubemap();
   SpriteLights::Initialize(kStrobeTimeStep, 0);
 }
 

@@ -48,7 +48,7 @@ class ChangeEnviroment : public Component {
  public:
   Ref<Light> directionalLight;
   Asset<Material> skyMaterial;
-  /// The sky all around, as six faces side by side; drawn anew with each change.
+  /// The sky all around, as six faces side by side; drawn anew with each change. Made when content names none.
   Asset<Texture> cubemap;
   Ref<Camera> skyCamera;
 

@@ -23,32 +23,33 @@ void Apply(const Item& item, const Asset<Material>& material) {
 
 void CustomizableMaterialLoader::OnStart() {
   if (auto* own = Get<Renderer>()) own->SetEnabled(false);
-  GameManager::instance && GameManager::instance->SceneLoadCompleted() ? StartLoadItens() : InstantLoadAll();
+  GameManager::instance&& GameManager::instance->SceneLoadCompleted() ? StartLoadItens() : InstantLoadAll();
 }
 
 void CustomizableMaterialLoader::InstantLoadAll() {
-  for (const Item& item : itens) Apply(item, KVAssetBundle::LoadAssetFromAssetBundle<Material>(BundleOf(item), item.materialName));
+  for (const Item& item : itens)
+    Apply(item, KVAssetBundle::LoadAssetFromAssetBundle<Material>(BundleOf(item), item.materialName));
 }
 
 void CustomizableMaterialLoader::StartLoadItens() {
-  index_ = 0;
+  index = 0;
   for (const Item& item : itens) item.renderer->SetEnabled(false);
   LoadNext();
 }
 
 void CustomizableMaterialLoader::LoadNext() {
-  abreq_.reset();
-  if (index_ >= itens.size()) return;
-  abreq_ = KVAssetBundle::LoadAssetFromAssetBundleAsync<Material>(
-      BundleOf(itens[index_]), itens[index_].materialName,
+  abreq.reset();
+  if (index >= itens.size()) return;
+  abreq = KVAssetBundle::LoadAssetFromAssetBundleAsync<Material>(
+      BundleOf(itens[index]), itens[index].materialName,
       [self = Ref<CustomizableMaterialLoader>(this)](const AssetRequest<Material>& operation) {
         if (self) self->OnMaterialLoaded(operation);
       });
 }
 
 void CustomizableMaterialLoader::OnMaterialLoaded(const AssetRequest<Material>& operation) {
-  if (&operation != abreq_.get()) return;
-  Apply(itens[index_++], operation.asset);
+  if (&operation != abreq.get()) return;
+  Apply(itens[index++], operation.asset);
   LoadNext();
 }
 

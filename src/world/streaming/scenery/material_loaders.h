@@ -43,8 +43,8 @@ class CustomizableMaterialLoader : public Component {
   void LoadNext();
   void OnMaterialLoaded(const AssetRequest<Material>& operation);
 
-  std::shared_ptr<AssetRequest<Material>> abreq_;
-  size_t index_ = 0;
+  std::shared_ptr<AssetRequest<Material>> abreq;
+  size_t index = 0;
 };
 
 /// Gives every mesh renderer below `parent` a new material, in the next frame after `changeMaterial` is set.

@@ -19,20 +19,21 @@ void NearCameraSwitch::OnUpdate() {
 }
 
 void TreeArea::Show() {
-  if (req_) return;
+  if (req) return;
   StopAllRoutines();
   const auto onLoaded = [self = Ref<TreeArea>(this)](const AssetRequest<Mesh>& finished) {
-    if (!self || self->req_.get() != &finished) return;
-    if (self->mFilter_) self->mFilter_->mesh = finished.asset;
-    self->req_.reset();
+    if (!self || self->req.get() != &finished) return;
+    if (self->mFilter) self->mFilter->mesh = finished.asset;
+    self->req.reset();
   };
-  req_ = UseAssetBundle ? KVAssetBundle::LoadAssetFromAssetBundleAsync<Mesh>(Resources::DataFolder() + "/world_files/common", MeshName, onLoaded)
-                        : Resources::Store().LoadAsync<Mesh>(MeshName, onLoaded);
+  req = UseAssetBundle ? KVAssetBundle::LoadAssetFromAssetBundleAsync<Mesh>(
+                             Resources::DataFolder() + "/world_files/common", MeshName, onLoaded)
+                       : Resources::Store().LoadAsync<Mesh>(MeshName, onLoaded);
 }
 
 void TreeArea::Hide() {
-  if (std::exchange(req_, nullptr) || !mFilter_) return;
-  if (UseAssetBundle) mFilter_->mesh.reset();
+  if (std::exchange(req, nullptr) || !mFilter) return;
+  if (UseAssetBundle) mFilter->mesh.reset();
   StartRoutine(UnloadLater());
 }
 
@@ -40,7 +41,7 @@ Routine TreeArea::UnloadLater() {
   // Areas that are hidden together are unloaded in different frames.
   constexpr float kLongestWait = 2;
   co_await RealSeconds(Random::Range(0, kLongestWait));
-  mFilter_->mesh.reset();
+  mFilter->mesh.reset();
 }
 
 void TreeArea::Reset() {

@@ -42,14 +42,14 @@ class TreeArea : public Component {
     KV_FIELDS(MeshName);
     KV_OPERATIONS(Show, Hide, Reset);
   }
-  void OnStart() override { mFilter_ = Get<MeshRenderer>(); }
+  void OnStart() override { mFilter = Get<MeshRenderer>(); }
 
  private:
   Routine UnloadLater();
 
-  Ref<MeshRenderer> mFilter_;
+  Ref<MeshRenderer> mFilter;
   /// The pending load.
-  std::shared_ptr<AssetRequest<Mesh>> req_;
+  std::shared_ptr<AssetRequest<Mesh>> req;
 };
 
 /// While it is shown, it holds an instance of the packaged template `cityName` + "/" + its object's name.
