@@ -79,27 +79,12 @@ vec3 KvAmbient(vec3 normal) { return mix(uAmbientGround, uAmbientSky, normal.y *
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aVertexColor;
+layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aUv2;
 uniform mat4 uModel;
 
-#ifdef INSTANCED
-layout(location = 5) in vec3 aCopyPosition;
-layout(location = 6) in vec3 aCopyScale;
-layout(location = 7) in vec2 aCopyYaw;
-layout(location = 8) in vec4 aCopyColor;
-#define aColor (aVertexColor * aCopyColor)
-vec3 KvYaw(vec3 v) {
-  float s = sin(radians(aCopyYaw.x)), c = cos(radians(aCopyYaw.x));
-  return vec3(c * v.x + s * v.z, v.y, c * v.z - s * v.x);
-}
-vec3 KvPlace(vec3 local) { return (uModel * vec4(aCopyPosition + KvYaw(local * aCopyScale), 1.0)).xyz; }
-vec3 KvTurn(vec3 normal) { return normalize(mat3(uModel) * KvYaw(normal)); }
-#else
-#define aColor aVertexColor
 vec3 KvPlace(vec3 local) { return (uModel * vec4(local, 1.0)).xyz; }
 vec3 KvTurn(vec3 normal) { return normalize(mat3(uModel) * normal); }
-#endif
 
 // Ends a vertex shader: projects the point and prepares its fog and shadow.
 void KvEmit(vec3 point) {

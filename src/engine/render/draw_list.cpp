@@ -77,13 +77,6 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& m
   AddIfSeen(item);
 }
 
-void DrawList::AddCopies(const Mesh& mesh, const Mesh& placements, const Material& material, const Mat4& matrix,
-                         const Bounds& sceneBounds) {
-  DrawItem item = MakeItem(&mesh, material, matrix, sceneBounds);
-  item.placements = &placements;
-  AddIfSeen(item);
-}
-
 void DrawList::AddBackdrop(const Mesh& mesh, const Material& material, const Mat4& matrix) {
   if (!view_->camera.orthographic) Add(MakeItem(&mesh, material, matrix, {}), 0);
 }

@@ -24,7 +24,6 @@ struct DrawItem {
   const Material* material = nullptr;
   /// Null for triangles that the list itself holds.
   const Mesh* mesh = nullptr;
-  const Mesh* placements = nullptr;
   /// In place of the material's "_MainTex".
   const Texture* texture = nullptr;
   IndexRange range;
@@ -44,9 +43,6 @@ class DrawList {
   /// Some of a mesh's triangles, which lie within `sceneBounds`.
   void AddMesh(const Mesh& mesh, const Material& material, const Mat4& matrix, const Bounds& sceneBounds,
                IndexRange range = {});
-  /// A copy of `mesh` for each vertex of `placements`; see `InstancedRenderer`.
-  void AddCopies(const Mesh& mesh, const Mesh& placements, const Material& material, const Mat4& matrix,
-                 const Bounds& sceneBounds);
   /// Something infinitely far away, which its shader places on the far plane.
   void AddBackdrop(const Mesh& mesh, const Material& material, const Mat4& matrix = Mat4(1));
 

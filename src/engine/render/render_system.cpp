@@ -49,7 +49,7 @@ RenderSystem::RenderSystem() {
       {".glb"}, [](const AssetFile& file) { return std::make_shared<MeshData>(MeshData::Decode(file.bytes)); });
   RegisterAsset<Shader>({".shader"}, &Shader::Decode);
   RegisterRecordAsset<Material>();
-  RegisterComponents<Camera, Light, LodGroup, Renderer, MeshRenderer, InstancedRenderer>();
+  RegisterComponents<Camera, Light, LodGroup, Renderer, MeshRenderer>();
   settings = {};
   lighting = {};
   hasSystem = true;

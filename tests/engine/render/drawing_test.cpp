@@ -64,9 +64,8 @@ TEST_F(Drawing, EveryShaderCompilesPlainAndWithEveryAddition) {
   const auto names = Resources::Store().List("shaders/");
   ASSERT_GT(names.size(), 20u);
   MeshRenderer* far = AddQuad({0, 500, 1000}, 1, kWhite);
-  auto* near = AddQuad({0, 0, 2}, 1, kWhite)->Owner()->Add<InstancedRenderer>();
-  near->mesh = near->placements = far->mesh;
-  near->Get<MeshRenderer>()->castShadows = true;
+  MeshRenderer* near = AddQuad({0, 0, 2}, 1, kWhite);
+  near->castShadows = true;
   for (const std::string& name : names) {
     if (name.starts_with("shaders/include/")) continue;
     far->material = std::make_shared<Material>(Resources::Load<Shader>(name));
@@ -166,21 +165,15 @@ TEST_F(Drawing, PicturesStayUprightThroughTexturesAndTheOverlay) {
   EXPECT_THAT(show(texture).Get(50, 50), LooksLike(kBlue));
 }
 
-TEST_F(Drawing, CopiesAreMovedScaledAndTintedAndFollowTheirMesh) {
-  auto* copies =
-      Build(R"({"components": {"InstancedRenderer": {"mesh": "builtin/quad", "material": {"shader": "Unlit"}}}})")
-          ->Get<InstancedRenderer>();
-  copies->placements = std::make_shared<Mesh>(MeshData{.positions = {{-2, 0, 4}, {2, 0, 4}},
-                                                       .normals = {{1, 1, 1}, {1, 7, 1}},
-                                                       .colors = {kRed.ToVec4(), kGreen.ToVec4()}});
-  EXPECT_THAT(PixelAt(16, 32), LooksLike(kRed));
-  EXPECT_THAT(PixelAt(16, 10), LooksLike(kBlack));
-  EXPECT_THAT(PixelAt(48, 10), LooksLike(kGreen));
-  copies->placements->Edit().colors[0] = kBlue.ToVec4();
-  EXPECT_THAT(PixelAt(16, 32), LooksLike(kBlue));
+TEST_F(Drawing, AMeshMayBeEditedAfterItIsDrawnAndReleasedOnAnyThread) {
+  MeshRenderer* quad = AddQuad({0, 0, 1}, 1, kWhite);
+  quad->mesh = std::make_shared<Mesh>(quad->mesh->Geometry());
+  EXPECT_THAT(PixelAt(), LooksLike(kWhite));
+  quad->mesh->Edit().colors.assign(4, kBlue.ToVec4());
+  EXPECT_THAT(PixelAt(), LooksLike(kBlue));
 
-  std::thread([mesh = std::move(copies->placements)]() mutable { mesh.reset(); }).join();
-  EXPECT_THAT(PixelAt(16, 32), LooksLike(kBlack));
+  std::thread([mesh = std::move(quad->mesh)]() mutable { mesh.reset(); }).join();
+  EXPECT_THAT(PixelAt(), LooksLike(kBlack));
 }
 
 TEST_F(Drawing, AValueComesFromTheMaterialElseTheGlobalsElseTheShader) {

@@ -14,9 +14,8 @@
 namespace kv {
 namespace {
 
-/// The attribute locations of common.glsl. A copy's attributes follow in the same order.
-enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kSecondUv, kFirstOfCopy };
-constexpr GLuint kCopyAttributeCount = 4;
+/// The attribute locations of common.glsl.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kSecondUv, kAttributeCount };
 
 /// Textures are uploaded on a unit that no shader reads.
 constexpr int kUploadUnit = 15;
@@ -37,7 +36,7 @@ VertexArray ArrayOf(const std::vector<T>& values, size_t vertexCount) {
   return {values.data(), values.size() == vertexCount ? vertexCount * sizeof(T) : 0, T::length()};
 }
 
-std::array<VertexArray, kFirstOfCopy> ArraysOf(const Mesh& mesh) {
+std::array<VertexArray, kAttributeCount> ArraysOf(const Mesh& mesh) {
   const MeshData& data = mesh.Geometry();
   const size_t count = data.positions.size();
   return {ArrayOf(data.positions, count), ArrayOf(data.normals, count), ArrayOf(data.uvs, count),
@@ -47,17 +46,17 @@ std::array<VertexArray, kFirstOfCopy> ArraysOf(const Mesh& mesh) {
 /// OpenGL takes an offset into the bound buffer in the guise of a pointer.
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-/// Points `count` attributes from `first` on at the mesh's arrays in the bound buffer.
-void PointAttributes(const Mesh& mesh, GLuint first, GLuint count) {
+/// Points the attributes at the mesh's arrays in the bound buffer.
+void PointAttributes(const Mesh& mesh) {
   const auto arrays = ArraysOf(mesh);
   size_t offset = 0;
-  for (GLuint index = 0; index < count; offset += arrays[index++].bytes) {
+  for (GLuint index = 0; index < kAttributeCount; offset += arrays[index++].bytes) {
     if (arrays[index].bytes == 0) {
-      glDisableVertexAttribArray(first + index);
+      glDisableVertexAttribArray(index);
       continue;
     }
-    glEnableVertexAttribArray(first + index);
-    glVertexAttribPointer(first + index, arrays[index].components, GL_FLOAT, GL_FALSE, 0, Offset(offset));
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, arrays[index].components, GL_FLOAT, GL_FALSE, 0, Offset(offset));
   }
 }
 
@@ -121,8 +120,6 @@ Device::Device() : software_(Contains(Graphics::DeviceInfo().name, "llvmpipe")) 
   // What a shader reads where a mesh lacks an array.
   glVertexAttrib3f(kNormal, 0, 1, 0);
   glVertexAttrib4f(kColor, 1, 1, 1, 1);
-  glVertexAttrib3f(kFirstOfCopy + kNormal, 1, 1, 1);
-  glVertexAttrib4f(kFirstOfCopy + kColor, 1, 1, 1, 1);
 
   glBindVertexArray(triangleArray_.Id());
   glBindBuffer(GL_ARRAY_BUFFER, triangleVertices_.Id());
@@ -214,7 +211,7 @@ void Device::Upload(const Mesh& mesh) {
     if (array.bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, offset, static_cast<GLsizeiptr>(array.bytes), array.data);
     offset += static_cast<GLintptr>(array.bytes);
   }
-  PointAttributes(mesh, kPosition, kFirstOfCopy);
+  PointAttributes(mesh);
 
   const std::span<const uint32_t> indices = mesh.Geometry().indices;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices_.Id());
@@ -240,41 +237,24 @@ void Device::BindUniforms(const Program& program, const DrawItem& item) {
   }
 }
 
-void Device::DrawCopies(const Mesh& placements, int indexCount) {
-  glBindBuffer(GL_ARRAY_BUFFER, placements.vertices_.Id());
-  PointAttributes(placements, kFirstOfCopy, kCopyAttributeCount);
-  for (GLuint index = 0; index < kCopyAttributeCount; ++index) glVertexAttribDivisor(kFirstOfCopy + index, 1);
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
-                          static_cast<GLsizei>(placements.Geometry().positions.size()));
-  for (GLuint index = 0; index < kCopyAttributeCount; ++index) glDisableVertexAttribArray(kFirstOfCopy + index);
-}
-
 void Device::Draw(const DrawItem& item, ShaderVariant variant) {
   size_t count = item.range.count;
   if (item.mesh) {
     const size_t available = item.mesh->Geometry().indices.size();
     count = std::min(count, available - std::min<size_t>(item.range.first, available));
   }
-  const size_t copies = item.placements ? item.placements->Geometry().positions.size() : 1;
-  if (count == 0 || copies == 0 || !item.material->GetShader()) return;
+  if (count == 0 || !item.material->GetShader()) return;
 
-  variant.instanced = item.placements != nullptr;
   const Program& program = programs_.Find(*item.material, variant);
   if (program.handle.Id() == 0) return;
   glUseProgram(program.handle.Id());
   BindUniforms(program, item);
   ApplyState(item.material->state, (glm::determinant(Mat3(item.matrix)) < 0) != upsideDown_);
 
-  if (item.placements) Upload(*item.placements);
   if (item.mesh) Upload(*item.mesh);
   glBindVertexArray(item.mesh ? item.mesh->vertexArray_.Id() : triangleArray_.Id());
-  if (item.placements) {
-    DrawCopies(*item.placements, static_cast<int>(count));
-  } else {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   Offset(item.range.first * sizeof(GLuint)));
-  }
-  Count(static_cast<int>(count / 3 * copies));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, Offset(item.range.first * sizeof(GLuint)));
+  Count(static_cast<int>(count / 3));
 }
 
 void Device::Count(int triangles) {

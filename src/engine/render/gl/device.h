@@ -20,7 +20,6 @@ class Device {
   void SetFrame(const FrameUniforms& frame, bool upsideDown = false);
   /// The triangles of the items that have no mesh.
   void SetTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices);
-  /// `variant.instanced` follows from the item.
   void Draw(const DrawItem& item, ShaderVariant variant = {});
   /// Wipes the current target, within the scissor rectangle; the colour too when one is given.
   void Clear(std::optional<Color> color);
@@ -37,7 +36,6 @@ class Device {
   void Upload(const Mesh& mesh);
   void BindTexture(int unit, const Texture& texture, Sampling sampling);
   void BindUniforms(const Program& program, const DrawItem& item);
-  void DrawCopies(const Mesh& placements, int indexCount);
   void Count(int triangles);
 
   ProgramCache programs_;

@@ -15,7 +15,6 @@ using Message = std::array<char, 2048>;
 std::string Preamble(const Program& program, bool vertex) {
   std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
   text += vertex ? "#define VERTEX 1\n#define varying out\n" : "#define FRAGMENT 1\n#define varying in\n";
-  if (program.variant.instanced) text += "#define INSTANCED 1\n";
   if (program.variant.shadows) text += "#define SHADOWS 1\n";
   if (program.variant.lamps) text += "#define LAMPS 1\n";
   return text + program.defines;

@@ -15,7 +15,6 @@ struct ShaderValue;
 
 /// What the renderer adds to a shader for one draw.
 struct ShaderVariant {
-  bool instanced = false;
   bool shadows = false;
   bool lamps = false;
 

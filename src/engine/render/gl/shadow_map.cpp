@@ -40,10 +40,8 @@ ShadowMap::ShadowMap() {
 
 Bounds ShadowMap::Fit(const Mat4& sunFromScene, float distance) const {
   Bounds box;
-  casters_.ForEach([&](const DrawItem& item) {
-    box.Include(item.placements ? item.bounds.Transformed(sunFromScene)
-                                : item.mesh->LocalBounds().Transformed(sunFromScene * item.matrix));
-  });
+  casters_.ForEach(
+      [&](const DrawItem& item) { box.Include(item.mesh->LocalBounds().Transformed(sunFromScene * item.matrix)); });
   if (box.IsEmpty()) return box;
 
   const Vec2 low = glm::clamp(Vec2(box.min), -distance, distance);
