@@ -96,7 +96,13 @@ TEST_F(Weather, TheFirstPresetShowsAtOnceAndLaterOnesBlendIn) {
 }
 
 TEST_F(Weather, ASceneMayImposeAPresetAndNoRainFallsInTheHangar) {
-  auto* showroom = Object::Create("Showroom")->Add<MenuSpawnController>();
+  // Only its event is wanted: started, it would call on the ads.
+  Object* stand = Object::Create("Showroom");
+  stand->SetActive(false);
+  auto* showroom = stand->Add<MenuSpawnController>();
+  showroom->fadeOutImage = stand->Add<Image>();
+  showroom->SetEnabled(false);
+  stand->SetActive(true);
   Build(R"({"components": {"WeatherScene": {"desiredWeather": "Stormy"}}})");
   engine_.Run(5);
   EXPECT_GT(Emission(), 0.5f);
