@@ -99,12 +99,14 @@ void HUDUserName::ShowDistance() {
   if (distance <= kMetresPerKilometre) return ShowLength("Distance", distance);
   const bool imperial = GameManager::MenuConfigs.IsImperial();
   const float kilometres = distance / kMetresPerKilometre;
-  text->Format("Distance: {:.2f} {}", imperial ? kilometres * KVConversions::KmhToMph : kilometres, imperial ? "mi" : "km");
+  text->Format("Distance: {:.2f} {}", imperial ? kilometres * KVConversions::KmhToMph : kilometres,
+               imperial ? "mi" : "km");
 }
 
 void HUDUserName::ShowLength(std::string_view caption, float metres) {
   const bool imperial = GameManager::MenuConfigs.IsImperial();
-  text->Format("{}: {} {}", caption, std::lround(imperial ? metres * KVConversions::MetersToFeet : metres), imperial ? "ft" : "m");
+  text->Format("{}: {} {}", caption, std::lround(imperial ? metres * KVConversions::MetersToFeet : metres),
+               imperial ? "ft" : "m");
 }
 
 void HUDUserName::Show(std::string_view label) {

@@ -12,7 +12,8 @@ std::optional<ServerAddress> LocalRoomHost::FindOrStartServer() {
   LocalRoomHost* host = network->Get<LocalRoomHost>() ? network->Get<LocalRoomHost>() : network->Add<LocalRoomHost>();
   ServerAddress address{"127.0.0.1", settings.localRoomPort};
   if (!host->server_) {
-    host->server_ = RoomServer::Start(address.host, address.port, [](std::string_view line) { LogInfo("[Rooms] {}", line); });
+    host->server_ =
+        RoomServer::Start(address.host, address.port, [](std::string_view line) { LogInfo("[Rooms] {}", line); });
   }
   if (host->server_) address.port = host->server_->Port();
   return address;

@@ -100,9 +100,9 @@ void MultiplayerPlayButton::StartGame() {
   SetPlayerName(SocialName());
   Preferences::SetString("GAME_MODE", "MULTIPLAYER");
   Preferences::Save();
-  KVAnalyticsManager::SendAnalyticEventMultiplayer(
-      Preferences::GetString("MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED"), 0, ChosenCity(),
-      Preferences::GetString("FREEFLIGHT_AIRPORT"), Preferences::GetString("DESIRED_SPAWNPOINT"), 0);
+  KVAnalyticsManager::SendAnalyticEventMultiplayer(Preferences::GetString("MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED"), 0,
+                                                   ChosenCity(), Preferences::GetString("FREEFLIGHT_AIRPORT"),
+                                                   Preferences::GetString("DESIRED_SPAWNPOINT"), 0);
   triedToCreate_ = false;
   Connect();
 }

@@ -46,7 +46,8 @@ void CallAll(std::string_view name, const Arguments&... arguments) {
 
 }  // namespace
 
-void Self::Initialize(const std::string& AircraftName, int AicraftLivery, Object* AircraftTransform, KVAircraft* kvaircraft) {
+void Self::Initialize(const std::string& AircraftName, int AicraftLivery, Object* AircraftTransform,
+                      KVAircraft* kvaircraft) {
   if (!View()->IsMine()) return;
   PlayerKvAircraft = kvaircraft;
   myNetView = View();
@@ -68,13 +69,18 @@ void Self::SendConfiguration(PlayerId target) {
 
 void Self::PublishStateChanges(KVAircraft& aircraft) {
   KVInstrumentsManager& facade = *aircraft.instrumentsManager;
-  facade.lightStateChanged.Subscribe(this, [](auto type, bool on, const auto& /*name*/) { CallAll("LightStateChanged", type, on); });
+  facade.lightStateChanged.Subscribe(
+      this, [](auto type, bool on, const auto& /*name*/) { CallAll("LightStateChanged", type, on); });
   facade.landingGearStateChanged.Subscribe(this, [](auto state, int leg) { CallAll("GearStateChanged", state, leg); });
-  facade.flapStateChanged.Subscribe(this, [](int position, const auto& /*name*/) { CallAll("FlapStateChanged", position); });
-  facade.engineStateChanged.Subscribe(this, [](auto state, int engine) { CallAll("EngineStateChanged", state, engine); });
-  facade.spoilerStateChanged.Subscribe(this, [](bool open, const auto& /*name*/) { CallAll("SpoilerStateChanged", open); });
+  facade.flapStateChanged.Subscribe(this,
+                                    [](int position, const auto& /*name*/) { CallAll("FlapStateChanged", position); });
+  facade.engineStateChanged.Subscribe(this,
+                                      [](auto state, int engine) { CallAll("EngineStateChanged", state, engine); });
+  facade.spoilerStateChanged.Subscribe(this,
+                                       [](bool open, const auto& /*name*/) { CallAll("SpoilerStateChanged", open); });
   facade.aircraftDestroyed.Subscribe(this, [](bool destroyed) { CallAll("AirplaneStateChanged", !destroyed); });
-  facade.engineDamaged.Subscribe(this, [](auto type, int engine, bool on) { CallAll("EngineDamageStateChanged", type, engine, on); });
+  facade.engineDamaged.Subscribe(
+      this, [](auto type, int engine, bool on) { CallAll("EngineDamageStateChanged", type, engine, on); });
 }
 
 void Self::WriteState(StateValues& state) {
@@ -153,12 +159,15 @@ void Self::GearStateChanged(KVLandingGear::KVLandingGearState GearState, int /*G
 // The flaps hold the detent to their own range.
 void Self::FlapStateChanged(int Pos) { AIInstantiatedAircraft->instrumentsManager->SetFlapPosition(Pos); }
 
-bool Self::HasEngine(int index) const { return index >= 0 && index < std::ssize(AIInstantiatedAircraft->aircraftEngines); }
+bool Self::HasEngine(int index) const {
+  return index >= 0 && index < std::ssize(AIInstantiatedAircraft->aircraftEngines);
+}
 
 void Self::EngineStateChanged(KVEngine::EngineStateEnum EngineState, int EngineIndex) {
   using enum KVEngine::EngineStateEnum;
   if (!HasEngine(EngineIndex)) return;
-  AIInstantiatedAircraft->instrumentsManager->SetEngineState(EngineIndex, EngineState == STARTING || EngineState == RUNNING);
+  AIInstantiatedAircraft->instrumentsManager->SetEngineState(EngineIndex,
+                                                             EngineState == STARTING || EngineState == RUNNING);
 }
 
 void Self::SpoilerStateChanged(bool State) { AIInstantiatedAircraft->instrumentsManager->SetSpoilerState(State); }
@@ -167,7 +176,8 @@ void Self::AirplaneStateChanged(bool IsAlive) {
   AIInstantiatedAircraft->CrashAirplane(GameManager::WorldOffset(), !IsAlive, false);
 }
 
-void Self::EngineDamageStateChanged(KVEngineDamageManager::EngineDamageTypes /*DamageTypes*/, int EngineIndex, bool EngineState) {
+void Self::EngineDamageStateChanged(KVEngineDamageManager::EngineDamageTypes /*DamageTypes*/, int EngineIndex,
+                                    bool EngineState) {
   if (HasEngine(EngineIndex)) AIInstantiatedAircraft->damageManager->SetEngineDamage(EngineIndex, EngineState, false);
 }
 

@@ -39,7 +39,8 @@ class PlayerMutiplayerController : public NetworkBehaviour {
   static inline Ref<NetworkView> myNetView;
 
   /// For the local player's own object, once its aircraft has started.
-  void Initialize(const std::string& AircraftName, int AicraftLivery, Object* AircraftTransform, KVAircraft* kvaircraft);
+  void Initialize(const std::string& AircraftName, int AicraftLivery, Object* AircraftTransform,
+                  KVAircraft* kvaircraft);
   /// Introduces the local player to one other, or to `kAllPlayers`.
   static void SendConfiguration(PlayerId target);
 
@@ -79,7 +80,8 @@ class PlayerMutiplayerController : public NetworkBehaviour {
   void EngineStateChanged(KVEngine::EngineStateEnum EngineState, int EngineIndex);
   void SpoilerStateChanged(bool State);
   void AirplaneStateChanged(bool IsAlive);
-  void EngineDamageStateChanged(KVEngineDamageManager::EngineDamageTypes DamageTypes, int EngineIndex, bool EngineState);
+  void EngineDamageStateChanged(KVEngineDamageManager::EngineDamageTypes DamageTypes, int EngineIndex,
+                                bool EngineState);
   bool HasEngine(int index) const;
 
   void CheckProximity();

@@ -83,7 +83,9 @@ void Self::DriveControls() {
   drive(KVControllerSurface::RUDDER, CorrectedRudderInput);
 }
 
-void Self::PlaceProxy() const { AIInstantiatedAircraft->aircraftTransform->SetPose(Owner()->Position(), Owner()->Rotation()); }
+void Self::PlaceProxy() const {
+  AIInstantiatedAircraft->aircraftTransform->SetPose(Owner()->Position(), Owner()->Rotation());
+}
 
 // One who leaves in flight goes with a bang; a wreck, or a proxy that nobody can see, just goes.
 void Self::OnDestroy() {

@@ -42,7 +42,8 @@ void Analytics::SendEvent(std::string_view name, const Data& parameters) {
   const Data event = Data::Map(
       {{"event", name}, {"time", std::time(nullptr)}, {"environment", state->environment}, {"parameters", parameters}});
   const std::string path = OnlineSettings::Current().ProfileFile("analytics.jsonl");
-  if (!(std::ofstream(path, std::ios::app) << event.Dump() << std::endl)) LogWarning("[Analytics] can't write {}", path);
+  if (!(std::ofstream(path, std::ios::app) << event.Dump() << std::endl))
+    LogWarning("[Analytics] can't write {}", path);
 }
 
 }  // namespace kv

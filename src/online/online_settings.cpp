@@ -27,7 +27,8 @@ bool IsLoopbackHost(std::string_view host) {
   constexpr uint32_t kLoopbackNetwork = 127;
   if (host == "localhost" || host == "[::1]") return true;
   in_addr address{};
-  return inet_pton(AF_INET, std::string(host).c_str(), &address) == 1 && ntohl(address.s_addr) >> 24 == kLoopbackNetwork;
+  return inet_pton(AF_INET, std::string(host).c_str(), &address) == 1 &&
+         ntohl(address.s_addr) >> 24 == kLoopbackNetwork;
 }
 
 OnlineSettings& OnlineSettings::Current() {

@@ -11,9 +11,7 @@
 namespace kv {
 namespace {
 
-void WriteLog(std::string_view line) {
-  fmt::print(stderr, "{:%F %T} {}\n", fmt::gmtime(std::time(nullptr)), line);
-}
+void WriteLog(std::string_view line) { fmt::print(stderr, "{:%F %T} {}\n", fmt::gmtime(std::time(nullptr)), line); }
 
 /// Both services, on one port number.
 struct Servers {

@@ -129,7 +129,8 @@ void RoomService::Admit(Client& client, Room& room) {
   client.player = nextPlayer_++;
   room.members.push_back(client.connection);
   const PlayerId master = clients_.at(room.members.front()).player;
-  Send(client, writer_.Begin(ServerMessage::RoomJoined, room.name, room.playerLimit, room.visible, client.player, master));
+  Send(client,
+       writer_.Begin(ServerMessage::RoomJoined, room.name, room.playerLimit, room.visible, client.player, master));
 
   for (const ConnectionId member : room.members) {
     if (member == client.connection) continue;
@@ -179,6 +180,8 @@ void RoomService::SendToOthers(const Client& client, const PacketWriter& packet)
   transport_.SendReliable(receivers_, packet.Bytes());
 }
 
-std::string RoomService::Label(const Client& client) { return fmt::format("\"{}\" at {}", client.name, client.address); }
+std::string RoomService::Label(const Client& client) {
+  return fmt::format("\"{}\" at {}", client.name, client.address);
+}
 
 }  // namespace kv

@@ -46,7 +46,8 @@ RoomService::Offence RoomService::Call(Client& client, PacketReader& packet) {
   if (target != kAllPlayers) {
     std::erase_if(receivers_, [&](ConnectionId member) { return clients_.at(member).player != target; });
   }
-  transport_.SendReliable(receivers_, writer_.Begin(ServerMessage::Call, client.player, slot, nameAndArguments).Bytes());
+  transport_.SendReliable(receivers_,
+                          writer_.Begin(ServerMessage::Call, client.player, slot, nameAndArguments).Bytes());
   return std::nullopt;
 }
 

@@ -80,7 +80,8 @@ class HttpScoreServer final : public ScoreServer, private httplib::Server {
 
   void Answer(const httplib::Request& request, httplib::Response& response) {
     const ScoreAnswer answer = service_.Handle({request.path, BearerToken(request), request.body});
-    if (answer.status != 200) log_(fmt::format("refused {} from {}: {}", request.path, request.remote_addr, answer.body));
+    if (answer.status != 200)
+      log_(fmt::format("refused {} from {}: {}", request.path, request.remote_addr, answer.body));
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
   }

@@ -97,7 +97,8 @@ std::vector<LeaderboardRow> ScoreStore::Ranking(const std::string& board, int co
     JOIN players ON id = player WHERE place <= ? OR player = ? ORDER BY place)",
               board, count, playerId);
   std::vector<LeaderboardRow> rows;
-  while (query.Step()) rows.push_back({static_cast<int>(query.Number(0)), {query.Text(1), query.Text(2)}, query.Number(3)});
+  while (query.Step())
+    rows.push_back({static_cast<int>(query.Number(0)), {query.Text(1), query.Text(2)}, query.Number(3)});
   return rows;
 }
 

@@ -11,7 +11,9 @@ class Baking : public testing::Test {
   Baking() : original_(std::exchange(BakeFolders(), {project.Path(), project / "data"})) {}
   ~Baking() override { BakeFolders() = original_; }
 
-  void Put(const std::string& file, std::string_view text) const { ASSERT_TRUE(WriteFile(project / ("content/" + file), text)); }
+  void Put(const std::string& file, std::string_view text) const {
+    ASSERT_TRUE(WriteFile(project / ("content/" + file), text));
+  }
 
   TemporaryFolder project;
 
@@ -32,12 +34,15 @@ TEST_F(Baking, IncludesTakeParametersAndAreOverriddenPieceByPiece) {
     {"name": "Sign A", "components": {"Text": {"text": "A", "color": "#00f"}},
      "children": [{"name": "Post", "scale": 1}, {"name": "Lamp"}], "position": 0},
     {"name": "Sign $5", "components": {"Text": {"text": "$5", "color": "#f00"}},
-     "children": [{"name": "Post", "scale": 2}, {"name": "Bird"}]}])").Dump());
+     "children": [{"name": "Post", "scale": 2}, {"name": "Bird"}]}])")
+                                                   .Dump());
 
-  for (const char* faulty : {R"({"include": "sign", "with": {"txet": 1}})", R"({"include": "nothing"})", R"(["$unknown"])",
-                             R"({"include": "faulty"})", R"({"include": "sign", "overrides": {"Roof": {}}})"}) {
+  for (const char* faulty :
+       {R"({"include": "sign", "with": {"txet": 1}})", R"({"include": "nothing"})", R"(["$unknown"])",
+        R"({"include": "faulty"})", R"({"include": "sign", "overrides": {"Roof": {}}})"}) {
     Put("faulty.json", faulty);
-    EXPECT_THAT([] { ReadContent("faulty.json"); }, testing::ThrowsMessage<ContentError>(testing::StartsWith("faulty.json")));
+    EXPECT_THAT([] { ReadContent("faulty.json"); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith("faulty.json")));
   }
 }
 

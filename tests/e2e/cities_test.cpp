@@ -15,7 +15,8 @@ namespace kv::tool {
 namespace {
 
 std::optional<RaycastHit> GroundUnder(Vec3 world) {
-  return Physics::Raycast(Horizontal(world) + GameManager::WorldOffset() + kUp * 20000.0f, kDown, 30000, LayerMask::Of({"KV_GROUND"}));
+  return Physics::Raycast(Horizontal(world) + GameManager::WorldOffset() + kUp * 20000.0f, kDown, 30000,
+                          LayerMask::Of({"KV_GROUND"}));
 }
 
 void LaunchAt(Vec3 world, float heading, float speed) {
@@ -47,9 +48,11 @@ TEST_P(EveryCity, TheTrainerStandsOnEverySpawnPointAndTakesOffFromEveryRunway) {
       EXPECT_LT(Distance(settled, spawn.position), 4);
       EXPECT_LT(Distance(pilot.State().position, settled), 0.05f);
       EXPECT_TRUE(game.State()["on_ground"].AsBool());
-      EXPECT_EQ(GroundUnder(settled).value().collider->Owner()->Tag(), spawn.name == "Helipad" ? "Concrete" : "Asphalt");
+      EXPECT_EQ(GroundUnder(settled).value().collider->Owner()->Tag(),
+                spawn.name == "Helipad" ? "Concrete" : "Asphalt");
 
-      const bool uphill = (airport.id == "VNLK" && spawn.name == "Runway 06") || (airport.id == "TFFJ" && spawn.name == "Runway 28");
+      const bool uphill =
+          (airport.id == "VNLK" && spawn.name == "Runway 06") || (airport.id == "TFFJ" && spawn.name == "Runway 28");
       if (spawn.name != "Helipad" && !uphill) {
         const auto& runway = *std::ranges::find(airport.runways, spawn.name.substr(7), &CityIndex::Runway::name);
         EXPECT_TRUE(pilot.TakeOff());
@@ -74,7 +77,9 @@ TEST_P(EveryCity, ThereIsGroundFarPastTheAreaPavementOnEveryRunwayAndNothingInAn
       SCOPED_TRACE(airport.id + " " + runway.name);
       const Quat turn = Euler(0, runway.heading, 0);
       for (float along = 1; along < Length(Horizontal(runway.end - runway.start)); along += 11) {
-        ASSERT_EQ(GroundUnder(runway.start + turn * Vec3(runway.width * 0.45f, 0, along))->collider->Owner()->Tag(), "Asphalt") << along;
+        ASSERT_EQ(GroundUnder(runway.start + turn * Vec3(runway.width * 0.45f, 0, along))->collider->Owner()->Tag(),
+                  "Asphalt")
+            << along;
       }
       for (float out = 150; out < 6000 && runway.glideSlope > 0; out += 25) {
         const float slope = runway.start.y + out * std::tan(runway.glideSlope * kDegreesToRadians);
@@ -89,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Cities, EveryCity, testing::Values("saintmartin", "newy
 
 TEST(Cities, TheTrainerCanLandOnTheHardestRunways) {
   Harness game;
-  for (const auto& [cityId, airportId] : {std::pair("nepal", "VNLK"), {"saintmartin", "TFFJ"}, {"saintmartin", "TFFG"}}) {
+  for (const auto& [cityId, airportId] :
+       {std::pair("nepal", "VNLK"), {"saintmartin", "TFFJ"}, {"saintmartin", "TFFG"}}) {
     SCOPED_TRACE(airportId);
     game.controls = {};
     game.StartFlight({.city = cityId, .airport = airportId, .spawn = "Helipad"});
@@ -127,7 +133,8 @@ TEST(Cities, TrafficKeepsToItsApronAcrossWorldShiftsAndLeavingTheAreaWarnsUntilT
   const auto* guard = Scene::Find<CheckAirplanePosition>(Search::All);
   LaunchAt({edge + 40, 300, 0}, 350, 60);
   const auto flyUntilWarning = [&](float track, bool warning, float limit) {
-    return pilot.FlyUntil([&] { return pilot.Steer({.track = track, .height = 300}), guard->IsEnabled() == warning; }, limit);
+    return pilot.FlyUntil([&] { return pilot.Steer({.track = track, .height = 300}), guard->IsEnabled() == warning; },
+                          limit);
   };
   ASSERT_TRUE(flyUntilWarning(350, true, 20));
   EXPECT_LT(pilot.State().position.x, edge);
@@ -144,7 +151,8 @@ TEST(Cities, ATowerBlockIsACrashABridgeCanBeFlownUnderAndTheRooftopPadIsLevel) {
   game.StartFlight({.city = "newyork", .airport = "KLGA", .spawn = "Runway 04"});
   const CityIndex city = CityIndex::Load("newyork").value();
   const Vec3 pad = city.FindLandmark("Manhattan Rooftop")->position;
-  for (const Vec3& offset : {Vec3(0), Vec3(15, 0, 0), Vec3(0, 0, -15)}) EXPECT_NEAR(GroundUnder(pad + offset)->point.y, pad.y, 0.02f);
+  for (const Vec3& offset : {Vec3(0), Vec3(15, 0, 0), Vec3(0, 0, -15)})
+    EXPECT_NEAR(GroundUnder(pad + offset)->point.y, pad.y, 0.02f);
 
   const CityIndex::Place& bridge = *city.FindLandmark("Verrazzano-Narrows Bridge");
   const float across = bridge.heading - 90;

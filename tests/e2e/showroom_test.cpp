@@ -31,7 +31,8 @@ using ::testing::IsEmpty;
 MenuSpawnController& Showroom() { return *Scene::Find<MenuSpawnController>(); }
 
 std::string Choice() {
-  return Preferences::GetString(kCityKey) + " " + Preferences::GetString(kAirportKey) + " " + Preferences::GetString(kSpawnPointKey);
+  return Preferences::GetString(kCityKey) + " " + Preferences::GetString(kAirportKey) + " " +
+         Preferences::GetString(kSpawnPointKey);
 }
 
 Vec2 FromTop(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
@@ -59,8 +60,9 @@ TEST(Showroom, ShowsEveryAircraftInEveryLiveryAndOnItsStand) {
       game.Frame();
       EXPECT_TRUE(Contains(config.livery_file, ToLower(config.liveryList[index].texture)));
     }
-    for (const auto screen : {&MenuSpawnController::SetAircraftPositionPayload, &MenuSpawnController::SetAircraftPositionWeather,
-                              &MenuSpawnController::SetAircraftPositionFlying}) {
+    for (const auto screen :
+         {&MenuSpawnController::SetAircraftPositionPayload, &MenuSpawnController::SetAircraftPositionWeather,
+          &MenuSpawnController::SetAircraftPositionFlying}) {
       (showroom.*screen)();
       game.Frame();
       EXPECT_TRUE(AircraftIsInView());
@@ -171,7 +173,8 @@ TEST(Location, TheGlobeRunsOnAfterAThrowButNotAfterARest) {
   };
   game.Drag({150, 450}, {350, 450}, 0.15);
   EXPECT_GT(turnInASecond(), 10);
-  for (const auto& [phase, x] : {std::pair{TouchEvent::Phase::Down, 150}, {TouchEvent::Phase::Move, 350}, {TouchEvent::Phase::Up, 350}}) {
+  for (const auto& [phase, x] :
+       {std::pair{TouchEvent::Phase::Down, 150}, {TouchEvent::Phase::Move, 350}, {TouchEvent::Phase::Up, 350}}) {
     Input::Feed(TouchEvent{0, phase, Vec2(x, 450)});
     game.Run(0.1);
   }
@@ -193,7 +196,8 @@ TEST(Location, TheMapPansPinchesAndZoomsWithoutChoosing) {
   EXPECT_NEAR(map.camTransform->Position().x, map.boundsMaxX, 0.2f);
 
   const float& size = map.uiAirports->myCamera->orthographicSize;
-  for (const auto& [phase, apart] : {std::pair{TouchEvent::Phase::Down, 20}, {TouchEvent::Phase::Move, 120}, {TouchEvent::Phase::Up, 120}}) {
+  for (const auto& [phase, apart] :
+       {std::pair{TouchEvent::Phase::Down, 20}, {TouchEvent::Phase::Move, 120}, {TouchEvent::Phase::Up, 120}}) {
     Input::Feed(TouchEvent{0, phase, Vec2(240 - apart, 350)});
     Input::Feed(TouchEvent{1, phase, Vec2(240 + apart, 350)});
     game.Run(0.05);

@@ -48,8 +48,11 @@ TEST_F(AssetBundles, OpensAFileOnceAndRetriesOneThatWasMissing) {
 TEST_F(AssetBundles, ABackgroundLoadCallsBackOnTheMainLoopEvenForAMissingAsset) {
   Store(Bundle::Pack({{"note.txt", "hello"}}));
   std::vector<std::string> results;
-  const auto collect = [&](const AssetRequest<TextAsset>& request) { results.push_back(request.asset ? request.asset->text : "-"); };
-  for (const char* name : {"note", "", "other"}) KVAssetBundle::LoadAssetFromAssetBundleAsync<TextAsset>(path, name, collect);
+  const auto collect = [&](const AssetRequest<TextAsset>& request) {
+    results.push_back(request.asset ? request.asset->text : "-");
+  };
+  for (const char* name : {"note", "", "other"})
+    KVAssetBundle::LoadAssetFromAssetBundleAsync<TextAsset>(path, name, collect);
   EXPECT_THAT(results, IsEmpty());
   engine.Frame(0.01);
   EXPECT_THAT(results, testing::ElementsAre("hello", "-"));

@@ -26,7 +26,8 @@ TEST(MissionChecks, EachPassesOrFailsOnTime) {
       {R"("FlyOverModule": {"minAltitude": 50, "missionTime": 2, "maxTimeWrongPosition": 1})", 0, 1, false},
       {R"("WaitForPermissionModule": {"waitTime": 2, "maxDistance": 20, "maxTimeWrongPosition": 1})", 19, 2, true},
       {R"("WaitForPermissionModule": {"waitTime": 2, "maxDistance": 20, "maxTimeWrongPosition": 1})", 21, 1, false},
-      {R"("InputModule": {"input": "OnGround", "conditionalOperator": "Equal", "value": 1, "successTime": 2})", 0, 2, true},
+      {R"("InputModule": {"input": "OnGround", "conditionalOperator": "Equal", "value": 1, "successTime": 2})", 0, 2,
+       true},
       {R"("InputModule": {"input": "Airspeed", "value": 10, "failTime": 1})", 0, 1, false},
       {R"("LostPeopleModule": {"FailTime": 1})" + zone, 500, 1, false}};
   StagedMission game;
@@ -92,7 +93,8 @@ TEST(MissionRoute, TheMarkerAndTheGuideGoFromWaypointToWaypoint) {
   game.Run(1);
   const Vec3 here = GameManager::AircraftPosition();
   EXPECT_LT(Distance(game.State()["mission"]["target"].AsVec3(), here + Vec3(900, 0, 0)), 1);
-  EXPECT_LT(Distance(PathDisplayer::instance->Owner()->Position() - GameManager::WorldOffset(), here + Vec3(300, 0, 0)), 15);
+  EXPECT_LT(Distance(PathDisplayer::instance->Owner()->Position() - GameManager::WorldOffset(), here + Vec3(300, 0, 0)),
+            15);
 
   mission.OnModuleComplete(false, false);
   mission.ToggleShowWaypointTarget(true);
@@ -114,7 +116,8 @@ TEST(MissionRoute, TheCorridorIsSpokenOfOnceForEachErrorAndItsHeightInThePlayers
       {{-200, 0, 0}, Units::Metric, "You're going too much to the right, Turn left to 348 degrees."}};
   for (const Case& each : cases) {
     GameManager::MenuConfigs.SetMesurementSystem(each.units);
-    Mission& mission = game.Prepare({R"("WaypointValidatorModule": {"targetWaypoint": "../1"})", R"("WaypointModule": {})"});
+    Mission& mission =
+        game.Prepare({R"("WaypointValidatorModule": {"targetWaypoint": "../1"})", R"("WaypointModule": {})"});
     game.Move(0, each.corridor + Vec3(0, 0, -1000));
     game.Move(1, each.corridor + Vec3(0, 0, 1000));
     mission.StartCustom();

@@ -47,7 +47,8 @@ TEST(MissionRunner, ACheckpointInTheAirFliesOnEvenAfterAnAttemptThatEndedParked)
   StagedMission game;
   const Vec3 place = GameManager::AircraftPosition() + Vec3(-3000, 400, 0);
   Mission& mission = game.Prepare({R"("StartModule": {"onAir": true})", kWait, kWait});
-  mission.checkpoint = std::make_shared<Mission::Checkpoint>(Mission::Checkpoint{2, place, {-1, 90, 0}, {0, 0, 40}, {}});
+  mission.checkpoint =
+      std::make_shared<Mission::Checkpoint>(Mission::Checkpoint{2, place, {-1, 90, 0}, {0, 0, 40}, {}});
   mission.StartCustom();
   game.Run(0.2);
   EXPECT_EQ(mission.index, 2);
@@ -64,7 +65,8 @@ TEST(MissionRunner, FaultyStepsAreLoggedAndPassedOver) {
       {"components": {"MessageModule": {"text": "a [b]c"}}}, {"components": {"SetGameCameraModule": {"cameraIndex": 99}}},
       {"components": {"WaypointValidatorModule": {"targetWaypoint": "../Nothing"}}},
       {"name": "Last", "components": {"LandingOnVehicleModule": {"vehiclePrefab": "vehicles/bus", "pathParent": "."}}}]})",
-                            GameManager::TerrainTransform)->Get<Mission>();
+                            GameManager::TerrainTransform)
+                          ->Get<Mission>();
   mission.StartCustom();
   game.Run(1);
   EXPECT_EQ(mission.CurrentModule()->Owner()->Name(), "Last");
@@ -150,12 +152,12 @@ TEST(MissionSetUp, StepsSetTheCameraTheThrottleAndTheLock) {
 
 TEST(MissionScripting, ATimerActsLaterAndADesktopActionNever) {
   StagedMission game;
-  Mission& mission = game.Begin({R"("InstantiateObjectModule": {"isAiAircraft": true, "aircraftName": "air_grob_AI"})",
-                                 R"("PCActionModule": {"action": {"target": "../0", "call": "DestroyObject"}})",
-                                 R"("TimerModule": {"time": 2, "autoStart": false,
+  Mission& mission =
+      game.Begin({R"("InstantiateObjectModule": {"isAiAircraft": true, "aircraftName": "air_grob_AI"})",
+                  R"("PCActionModule": {"action": {"target": "../0", "call": "DestroyObject"}})",
+                  R"("TimerModule": {"time": 2, "autoStart": false,
                                                     "onTimer": {"target": "../0", "call": "DestroyObject"}})",
-                                 kWait, R"("InvokeActionModule": {"action": {"target": "../2", "call": "StartTimer"}})",
-                                 kWait});
+                  kWait, R"("InvokeActionModule": {"action": {"target": "../2", "call": "StartTimer"}})", kWait});
   const auto& aircraft = GameManager::instance->allAircraftsOnScene;
   game.Step(0).Owner()->SetLocalPosition({});
   game.Run(3);

@@ -21,7 +21,8 @@ TEST(MissionMessages, MarksSplitAText) {
 
 TEST(MissionMessages, SegmentsFollowTheClipStandStillInAPauseAndCanBeSkipped) {
   StagedMission game;
-  const std::string message = R"("AudioSource": {}, "MessageModule": {"audioClip": "sounds/mission/failed", "prefix": "None",
+  const std::string message =
+      R"("AudioSource": {}, "MessageModule": {"audioClip": "sounds/mission/failed", "prefix": "None",
       "text": "[0]Hello [2.5]world", "startDelay": 1, "endDelay": 0.5})";
   const float length = Resources::Load<AudioClip>("sounds/mission/failed")->Length();
   Mission& mission = game.Begin({message, message, kWait});
@@ -45,9 +46,10 @@ TEST(MissionMessages, SegmentsFollowTheClipStandStillInAPauseAndCanBeSkipped) {
 
 TEST(MissionMessages, AZonesMessageCutsInWithoutStrandingTheMission) {
   StagedMission game;
-  Mission& mission = game.Prepare({R"("MessageTriggerModule": {"target": "../1"}, "SphereCollider": {"radius": 40, "isTrigger": true})",
-                                   R"("MessageModule": {"text": "Zone", "endDelay": 2, "prefix": "Tower"})",
-                                   R"("MessageModule": {"text": "Long", "endDelay": 60})", kWait});
+  Mission& mission = game.Prepare(
+      {R"("MessageTriggerModule": {"target": "../1"}, "SphereCollider": {"radius": 40, "isTrigger": true})",
+       R"("MessageModule": {"text": "Zone", "endDelay": 2, "prefix": "Tower"})",
+       R"("MessageModule": {"text": "Long", "endDelay": 60})", kWait});
   game.Move(0, {500, 0, 0});
   mission.StartCustom();
   game.Run(1);
@@ -76,11 +78,15 @@ TEST(SpokenNumbers, APhraseIsTheseClipsAndThisText) {
   KVSay& say = *GameManager::KvSay();
   const auto expectSpoken = [&](const std::string& voice, std::string_view words, std::string_view text) {
     std::vector<Asset<AudioClip>> heard, wanted;
-    for (const std::string& word : Split(words, ' ')) wanted.push_back(Resources::Load<AudioClip>("voices/" + voice + "/" + word));
-    game.RunUntil([&] {
-      if (say.myAudio->IsPlaying() && (heard.empty() || heard.back() != say.myAudio->clip)) heard.push_back(say.myAudio->clip);
-      return say.state_say == KVSay::SAY_IDLE;
-    }, 20);
+    for (const std::string& word : Split(words, ' '))
+      wanted.push_back(Resources::Load<AudioClip>("voices/" + voice + "/" + word));
+    game.RunUntil(
+        [&] {
+          if (say.myAudio->IsPlaying() && (heard.empty() || heard.back() != say.myAudio->clip))
+            heard.push_back(say.myAudio->clip);
+          return say.state_say == KVSay::SAY_IDLE;
+        },
+        20);
     EXPECT_TRUE(heard == wanted) << words;
     EXPECT_EQ(say.getText(), text);
   };
@@ -92,9 +98,9 @@ TEST(SpokenNumbers, APhraseIsTheseClipsAndThisText) {
   expectSpoken("instructor", "reachTheSpeedOf twenty one milePerHour", "Reach the speed of 21 mile per hour.");
   say.sayAltitude(1, false, true);
   expectSpoken("instructor", "descendTo one meter", "Descend to 1 meter.");
-  const std::map<int, std::string> numbers = {{250, "two hundred fifty"},       {1500, "one thousand five hundred"},
-                                              {12000, "twelve thousand"},       {45000, "forty five thousand"},
-                                              {30017, "thirty thousand seventeen"}, {9300000, "three hundred thousand"}};
+  const std::map<int, std::string> numbers = {
+      {250, "two hundred fifty"},     {1500, "one thousand five hundred"},  {12000, "twelve thousand"},
+      {45000, "forty five thousand"}, {30017, "thirty thousand seventeen"}, {9300000, "three hundred thousand"}};
   for (const auto& [number, words] : numbers) {
     say.sayAltitude(number, true, true);
     expectSpoken("instructor", "climbTo " + words + " feets", fmt::format("Climb to {} feets.", number));

@@ -20,8 +20,8 @@ class StagedMission : public HudFlight {
     if (Mission::Instance) DestroyNow(Mission::Instance->Owner());
     std::string children;
     for (size_t index = 0; index < steps.size(); ++index) {
-      children += fmt::format(R"({}{{"name": "{}", "position": {}, "components": {{{}}}}})", index > 0 ? "," : "", index,
-                              Data(GameManager::AircraftPosition()).Dump(), steps[index]);
+      children += fmt::format(R"({}{{"name": "{}", "position": {}, "components": {{{}}}}})", index > 0 ? "," : "",
+                              index, Data(GameManager::AircraftPosition()).Dump(), steps[index]);
     }
     return *Build(R"({"name": "Test", "components": {"Mission": {}}, "children": [)" + children + "]}",
                   GameManager::TerrainTransform)
@@ -32,7 +32,9 @@ class StagedMission : public HudFlight {
     return *Mission::Instance->Owner()->Child(index)->Get<Kind>();
   }
   /// Puts a step so far east of, above and north of the aircraft.
-  static void Move(int index, Vec3 offset) { Step(index).Owner()->SetPosition(Aircraft()->Owner()->Position() + offset); }
+  static void Move(int index, Vec3 offset) {
+    Step(index).Owner()->SetPosition(Aircraft()->Owner()->Position() + offset);
+  }
   static RigidBody& Body() { return *Aircraft()->aircraftRigidBody; }
   std::string Message() const { return State()["message"].AsText(); }
 

@@ -16,7 +16,8 @@ TEST(StatePlayout, MovesEvenlyThroughLateAndLostStatesAndStopsWhenTheyEnd) {
   for (int now = 0; now < 1400; ++now) {
     for (int index = 0; index < std::ssize(kDelays); ++index) {
       const auto sent = static_cast<float>(index * 100);
-      if (kDelays[index] != kLost && now == index * 100 + kDelays[index]) playout.Add(kSenderStart + index * 100, now, {&sent, 1});
+      if (kDelays[index] != kLost && now == index * 100 + kDelays[index])
+        playout.Add(kSenderStart + index * 100, now, {&sent, 1});
     }
     if (now >= 250) {
       ASSERT_NEAR(playout.At(now).values[0], now - 250, 2) << now;

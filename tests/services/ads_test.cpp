@@ -71,7 +71,8 @@ TEST(Ads, TrackingIsOnOnlyWhenConsentIsGivenOrNotRequired) {
     const char* answer;
     bool tracking;
   };
-  for (const Case& run : {Case{false, nullptr, true}, {true, "Allow", true}, {true, "Refuse", false}, {true, nullptr, false}}) {
+  for (const Case& run :
+       {Case{false, nullptr, true}, {true, "Allow", true}, {true, "Refuse", false}, {true, nullptr, false}}) {
     RunAsNewProcess([&] {
       ServicesGame game(run.server ? kWithServer : OnlineSettings());
       game.Open();
@@ -144,7 +145,8 @@ TEST(DeveloperScenes, TheirButtonsWork) {
 
   LogWarning("a line to find");
   game.Tap("ShowLog");
-  EXPECT_THAT(game.FindWidget("Entries").value().text, testing::ContainsRegex("\\[00h 00m [0-9]{2}s\\] Warning\na line to find"));
+  EXPECT_THAT(game.FindWidget("Entries").value().text,
+              testing::ContainsRegex("\\[00h 00m [0-9]{2}s\\] Warning\na line to find"));
   EXPECT_FALSE(game.Shows("Reload"));
   game.Tap("X Close");
 

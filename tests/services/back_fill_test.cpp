@@ -86,8 +86,9 @@ TEST(BackFill, ABadDownloadLeavesTheOldPicture) {
   const std::string inTheClear = host.Address("0.0.0.0") + "other.png";
   const std::string local = "file://" + profile / "private.png";
   const std::string base = host.Address();
-  for (const std::string& address : {base + "missing.png", base + "truncated.png", base + "huge.png", base + "heavy.png", local,
-                                     inTheClear, base + "redirect?to=" + local, base + "redirect?to=" + inTheClear}) {
+  for (const std::string& address :
+       {base + "missing.png", base + "truncated.png", base + "huge.png", base + "heavy.png", local, inTheClear,
+        base + "redirect?to=" + local, base + "redirect?to=" + inTheClear}) {
     host.iconAddress = address;
     ExpectIcon(host, profile, 7);
     EXPECT_EQ(ReadFile(profile / kCachedIcon), cached) << address;
@@ -97,7 +98,9 @@ TEST(BackFill, ABadDownloadLeavesTheOldPicture) {
 TEST(BackFill, ReadsTheTextLineByLine) {
   const KVAdConfig build{.BACKFILL_BANNER_IMAGE_URL = "banner", .BACKFILL_ICON_IMAGE_URL = "icon"};
   const KVAdConfig config = KVAdBackFill::ParseBackFillConfig(
-      "BACKFILL_GAME_NAME|first\r\n\r\nBACKFILL_BANNER_IMAGE_URL\r\nBACKFILL_ICON_IMAGE_URL|\r\n# BACKFILL_GAME_NAME| last |x", build);
+      "BACKFILL_GAME_NAME|first\r\n\r\nBACKFILL_BANNER_IMAGE_URL\r\nBACKFILL_ICON_IMAGE_URL|\r\n# BACKFILL_GAME_NAME| "
+      "last |x",
+      build);
   EXPECT_EQ(config.BACKFILL_GAME_NAME, "last");
   EXPECT_EQ(config.BACKFILL_BANNER_IMAGE_URL, "banner");
   EXPECT_EQ(config.BACKFILL_ICON_IMAGE_URL, "");

@@ -23,7 +23,8 @@ void RegisterFrameworkComponents() {
                      CorrectImageFillOrigin>();
   RegisterComponents<ObjectShake, MoveForward, RAround, SetPositionTo>();
   RegisterComponents<KVToolsTest, KVToolsMediationTest, KVToolsMediationNetworkTest, KVScreenShotPosition>();
-  RegisterComponents<FindDrawCallOnCanvas, Gambiarras, RotateAll, TestCompression, PlayMultipleAnimations, KVSkyHelper, KVDependencyMarker>();
+  RegisterComponents<FindDrawCallOnCanvas, Gambiarras, RotateAll, TestCompression, PlayMultipleAnimations, KVSkyHelper,
+                     KVDependencyMarker>();
   RegisterComponents<ForceThrottleMobile, TestInputs, SignedBankDegreesTest, shadowtestscript>();
 }
 

@@ -11,9 +11,11 @@
 namespace kv {
 
 void RegisterShowroomComponents() {
-  RegisterComponents<MenuSpawnController, MenuCameraAnimation, SwitchAircraftLightsAutomatic, StandFitting, EndlessScenery>();
-  RegisterComponents<MenuFreeFlightLocation, EarthCanvasWorldManager, EarthCanvasManager, UIEarthCanvas, UIEarthCityComponent,
-                     UIEarthAirportComponent, UIDeslocCityFromEarth, UIAuxOnEditMode, UIAlwaysLookToCamera, CameraPicture>();
+  RegisterComponents<MenuSpawnController, MenuCameraAnimation, SwitchAircraftLightsAutomatic, StandFitting,
+                     EndlessScenery>();
+  RegisterComponents<MenuFreeFlightLocation, EarthCanvasWorldManager, EarthCanvasManager, UIEarthCanvas,
+                     UIEarthCityComponent, UIEarthAirportComponent, UIDeslocCityFromEarth, UIAuxOnEditMode,
+                     UIAlwaysLookToCamera, CameraPicture>();
   RegisterComponents<UIAirportsManager, EarthAuxSpawnCamera, SpawnButtonInfoPoser, CameraDrag, ClickSpawn>();
 }
 

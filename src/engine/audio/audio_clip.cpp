@@ -76,7 +76,8 @@ void ClearStreamNumber(Bytes& bytes) {
       checksum ^= static_cast<uint32_t>(byteAt(index)) << 24;
       for (int bit = 0; bit < 8; ++bit) checksum = (checksum << 1) ^ ((checksum >> 31) * kPolynomial);
     }
-    for (size_t index = 0; index < 4; ++index) bytes[page + kChecksumAt + index] = static_cast<char>(checksum >> 8 * index);
+    for (size_t index = 0; index < 4; ++index)
+      bytes[page + kChecksumAt + index] = static_cast<char>(checksum >> 8 * index);
     page = end;
   }
 }

@@ -4,7 +4,8 @@
 
 namespace kv {
 
-/// The ears, usually on a camera. Of several, the one enabled last hears; with none, distance and direction don't count.
+/// The ears, usually on a camera. Of several, the one enabled last hears; with none, distance and direction don't
+/// count.
 class AudioListener : public Component {
  public:
   /// Null when none is enabled.

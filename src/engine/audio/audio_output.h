@@ -22,8 +22,8 @@ struct VoiceSettings {
   bool ending = false;
 };
 
-/// The mixer, on OpenAL, with a limiter at its end. Each frame it is told what is to be heard; whatever it isn't told of
-/// again fades out, so that nothing stops with a click. There is one at a time.
+/// The mixer, on OpenAL, with a limiter at its end. Each frame it is told what is to be heard; whatever it isn't told
+/// of again fades out, so that nothing stops with a click. There is one at a time.
 class AudioOutput {
  public:
   static constexpr int kLoopbackRate = 44100;

@@ -32,7 +32,8 @@ void VirtualCamera::Place() const {
 void FollowBody::Place() const {
   if (!target) return;
   Vec3 position = target->Position() + target->Rotation() * Offset();
-  if (const auto ground = Physics::Raycast(position + kUp * kGroundSearch, kDown, kGroundSearch + kGroundClearance, groundLayers)) {
+  if (const auto ground =
+          Physics::Raycast(position + kUp * kGroundSearch, kDown, kGroundSearch + kGroundClearance, groundLayers)) {
     position.y = ground->point.y + kGroundClearance;
   }
   Owner()->SetPosition(position);

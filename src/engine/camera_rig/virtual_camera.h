@@ -9,7 +9,7 @@ namespace kv {
 class VirtualCamera : public Component {
  public:
   int priority = 0;
-  float fieldOfView = 45;     ///< degrees
+  float fieldOfView = 45;      ///< degrees
   float nearClipPlane = 0.5f;  ///< m
 
   /// Runs its body and its aim.

@@ -59,7 +59,8 @@ class ActionMap {
   void Rebind(std::string_view action, ActionSide side, Control control);
   void RestoreDefaults();
 
-  /// Rebinds to the next control pressed on `device`; Escape gives up. Until then every action and key reads as at rest.
+  /// Rebinds to the next control pressed on `device`; Escape gives up. Until then every action and key reads as at
+  /// rest.
   void Listen(std::string_view action, ActionSide side, ControlDevice device);
   void StopListening() { listening_.action.clear(); }
   bool IsListening() const { return !listening_.action.empty(); }

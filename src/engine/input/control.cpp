@@ -13,9 +13,21 @@ static_assert(Control::kPadAxisCount == SDL_CONTROLLER_AXIS_MAX);
 
 constexpr int kFirstAxis = Control::kKeyCount + Control::kPadButtonCount;
 
-constexpr std::array kButtonTitles = {"A",         "B",          "X",           "Y",           "Back",
-                                      "Guide",     "Start",      "Left stick press",  "Right stick press", "Left bumper",
-                                      "Right bumper", "D-pad up", "D-pad down", "D-pad left",  "D-pad right"};
+constexpr std::array kButtonTitles = {"A",
+                                      "B",
+                                      "X",
+                                      "Y",
+                                      "Back",
+                                      "Guide",
+                                      "Start",
+                                      "Left stick press",
+                                      "Right stick press",
+                                      "Left bumper",
+                                      "Right bumper",
+                                      "D-pad up",
+                                      "D-pad down",
+                                      "D-pad left",
+                                      "D-pad right"};
 
 constexpr std::array<const char*, 2 * Control::kPadAxisCount> kAxisTitles = {
     "Left stick right", "Left stick left", "Left stick down", "Left stick up", "Right stick right", "Right stick left",

@@ -84,9 +84,10 @@ std::optional<DeviceEvent> SdlDevices::Translate(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEREMOVED: return DisconnectPad(event.cdevice.which);
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      return PadControl(event.cbutton.which,
-                        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
-                        event.cbutton.state == SDL_PRESSED ? 1.0f : 0.0f);
+      return PadControl(
+          event.cbutton.which,
+          SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
+          event.cbutton.state == SDL_PRESSED ? 1.0f : 0.0f);
     case SDL_CONTROLLERAXISMOTION:
       return PadControl(event.caxis.which,
                         SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis)),

@@ -31,7 +31,8 @@ void StartVideo(bool offscreen) {
   if (!drivers) drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
 #endif
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(offscreen ? "Cannot draw off screen" : "No display to open a window on");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    Fail(offscreen ? "Cannot draw off screen" : "No display to open a window on");
 }
 
 void AskForContext() {

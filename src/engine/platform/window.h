@@ -19,7 +19,8 @@ struct WindowOptions {
   bool offscreen = false;
 };
 
-/// The game's one window and its OpenGL ES 3 context (8-bit colour, 24-bit depth, 8-bit stencil). It keeps `Screen` current.
+/// The game's one window and its OpenGL ES 3 context (8-bit colour, 24-bit depth, 8-bit stencil). It keeps `Screen`
+/// current.
 class Window {
  public:
   /// Throws std::runtime_error, with one line fit to show to the player, when there is no display or no context.

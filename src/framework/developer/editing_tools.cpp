@@ -47,7 +47,8 @@ void FindDrawCallOnCanvas::OnUpdate() {
 void FindDrawCallOnCanvas::Audit(Object& object, const ArtNames& art) const {
   if (object.Get<RectTransform>()) {
     const Vec3 scale = object.LocalScale();
-    std::max({scale.x, scale.y, scale.z}) > kLargestScale ? PrintPath("Escala errada", object) : object.SetLocalScale(Vec3(1));
+    std::max({scale.x, scale.y, scale.z}) > kLargestScale ? PrintPath("Escala errada", object)
+                                                          : object.SetLocalScale(Vec3(1));
   }
   Image* image = object.Get<Image>();
   if (!image) return;
@@ -80,7 +81,8 @@ void Gambiarras::DestroyInactive() const {
 
 void Gambiarras::ReplaceFingers() const {
   for (Object* child : std::vector(Owner()->Children())) {
-    const auto finger = std::ranges::find_if(FingersOk, [&](const auto& sound) { return Contains(child->Name(), sound->Name()); });
+    const auto finger =
+        std::ranges::find_if(FingersOk, [&](const auto& sound) { return Contains(child->Name(), sound->Name()); });
     if (finger == FingersOk.end()) continue;
     Instantiate(**finger, child->Position(), child->Rotation(), Owner());
     Destroy(child);

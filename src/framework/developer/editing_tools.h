@@ -14,8 +14,8 @@ class FindDrawCallOnCanvas : public Component {
   bool executar = false;
   Sprite toReplaceWhenNull;
   /// Names of stock sprites that must not ship.
-  std::vector<std::string> toCompare = {"UISprite",      "InputFieldBackground", "UIMask",    "Knob",
-                                        "DropdownArrow", "Checkmark",            "Background"};
+  std::vector<std::string> toCompare = {
+      "UISprite", "InputFieldBackground", "UIMask", "Knob", "DropdownArrow", "Checkmark", "Background"};
 
   void Describe(Fields& fields) override { KV_FIELDS(executar, toReplaceWhenNull, toCompare); }
   void OnUpdate() override;

@@ -47,7 +47,8 @@ void KVScreenShotPosition::Prepare() {
 
 void KVScreenShotPosition::PrintPoses() const {
   LogInfo("Aircraft Transform Pos: {}    Rot: {}", ToText(aircraft->Position()), ToText(aircraft->Angles()));
-  LogInfo("Camera   Transform Pos: {} Rot: {}", ToText(mainCameraTransform->Position()), ToText(mainCameraTransform->Angles()));
+  LogInfo("Camera   Transform Pos: {} Rot: {}", ToText(mainCameraTransform->Position()),
+          ToText(mainCameraTransform->Angles()));
 }
 
 void KVScreenShotPosition::StageNext() {

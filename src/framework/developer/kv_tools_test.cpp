@@ -97,6 +97,8 @@ void KVToolsTest::ShowBanner() { KVTools::Ads()->ShowBanner(); }
 void KVToolsTest::HideBanner() { KVTools::Ads()->HideBanner(); }
 void KVToolsTest::ShowInterstitial() { KVTools::Ads()->ShowFullAd(KVCurrencyName::EMPTY, 1); }
 void KVToolsTest::ShowRewarded() { KVTools::Ads()->ShowFullAd(KVCurrencyName::MENU_REFUEL, 1); }
-void KVToolsTest::ShowMediationTestScreen() { KVTools::Instance()->Owner()->GetInChildren<AdProvider>()->ShowTestScreen(); }
+void KVToolsTest::ShowMediationTestScreen() {
+  KVTools::Instance()->Owner()->GetInChildren<AdProvider>()->ShowTestScreen();
+}
 
 }  // namespace kv

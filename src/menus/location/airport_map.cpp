@@ -52,7 +52,9 @@ Object* GroupNamed(const Object& parent, Children children, std::string_view wor
   return parent.Child(0);
 }
 
-float HeldWithin(float value, float low, float high) { return value < low ? low + 0.1f : value > high ? high - 0.1f : value; }
+float HeldWithin(float value, float low, float high) {
+  return value < low ? low + 0.1f : value > high ? high - 0.1f : value;
+}
 
 }  // namespace
 
@@ -190,7 +192,8 @@ void CameraDrag::setPinPosition() {
 
 Vec2 CameraDrag::ConvertPosition(const PointerEvent& eventData) const {
   const Rect area = myRect->LocalRect();
-  return (myRect->ScreenToLocal(eventData.position) - area.Center()) / (area.Size() / 2.0f) * uiAirports->myCamera->orthographicSize;
+  return (myRect->ScreenToLocal(eventData.position) - area.Center()) / (area.Size() / 2.0f) *
+         uiAirports->myCamera->orthographicSize;
 }
 
 Vec2 CameraDrag::ScreenPointOf(std::string_view spawnPoint) const {
@@ -210,7 +213,8 @@ void CameraDrag::OnDrag(const PointerEvent& event) {
   const Vec2 pointer = ConvertPosition(event);
   const Vec3 moved = camTransform->LocalPosition() + camTransform->LocalRotation() * Vec3(dragOrigin - pointer, 0);
   dragOrigin = pointer;
-  camTransform->SetLocalPosition({HeldWithin(moved.x, boundsMinX, boundsMaxX), moved.y, HeldWithin(moved.z, boundsMinZ, boundsMaxZ)});
+  camTransform->SetLocalPosition(
+      {HeldWithin(moved.x, boundsMinX, boundsMaxX), moved.y, HeldWithin(moved.z, boundsMinZ, boundsMaxZ)});
 }
 
 void CameraDrag::OnScroll(const PointerEvent& event) {
@@ -238,7 +242,8 @@ void CameraDrag::Zoom(float metres) const {
 void CameraDrag::Pinch() const {
   const Touch& first = Input::Touches()[0];
   const Touch& second = Input::Touches()[1];
-  const float closing = Distance(first.position - first.delta, second.position - second.delta) - Distance(first.position, second.position);
+  const float closing = Distance(first.position - first.delta, second.position - second.delta) -
+                        Distance(first.position, second.position);
   Camera& camera = *uiAirports->myCamera;
   if (camera.orthographic) return Zoom(closing * orthoZoomSpeed);
   camera.fieldOfView = Clamp(camera.fieldOfView + closing * perspectiveZoomSpeed, 0.1f, 179.9f);
@@ -265,7 +270,8 @@ void ClickSpawn::OnPointerUp(const PointerEvent& event) {
 
 void ClickSpawn::ChooseAt(const PointerEvent& event) const {
   const Vec2 away = cameraDrag->ConvertPosition(event);
-  const auto hit = Physics::Raycast(myCamera->Owner()->Position() + Vec3(away.x, 500, away.y), kDown, kInfinity, LayerMask::Of({kMapLayer}));
+  const auto hit = Physics::Raycast(myCamera->Owner()->Position() + Vec3(away.x, 500, away.y), kDown, kInfinity,
+                                    LayerMask::Of({kMapLayer}));
   if (!hit || !Contains(hit->collider->Owner()->Name(), "menu_airport_spawn_point")) return;
   if (auto* marker = cameraDrag->spawnPointSelected->GetInChildren<MeshRenderer>()) marker->SetEnabled(true);
   MenuAudioManager::playClickSound();

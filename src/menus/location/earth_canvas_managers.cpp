@@ -29,7 +29,8 @@ void CityProjection::FadeMarkers(Vec3 eye) const {
     farthest = std::max(farthest, LengthSquared(anchor->Position() - eye));
   }
   for (size_t index = 0; index < cityComponents.size(); ++index) {
-    cityComponents[index]->fadeValue = 1 - InverseLerp(nearest, farthest, LengthSquared(lstCities[index]->Position() - eye));
+    cityComponents[index]->fadeValue =
+        1 - InverseLerp(nearest, farthest, LengthSquared(lstCities[index]->Position() - eye));
   }
 }
 

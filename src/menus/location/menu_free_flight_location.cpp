@@ -79,7 +79,8 @@ void MenuFreeFlightLocation::earthSetAirport(bool cameFromSetCity, UIEarthAirpor
 }
 
 void MenuFreeFlightLocation::updateFrameCityAirport() const {
-  if (frameCityAirportTextAirport && airportSelected) frameCityAirportTextAirport->text = airportSelected->myAirportName;
+  if (frameCityAirportTextAirport && airportSelected)
+    frameCityAirportTextAirport->text = airportSelected->myAirportName;
   if (frameCitySpawnPointTextAirport && cameraDrag->spawnPointSelected) {
     frameCitySpawnPointTextAirport->text = cameraDrag->spawnPointSelected->Name();
   }

@@ -72,16 +72,12 @@ void MenuCameraAnimation::Advance(float step) {
       Move({step, 0, step});
       camera.RotateAround(target, kUp, step);
       break;
-    case B_BACK:
-      Move({step, -step, -step});
-      break;
+    case B_BACK: Move({step, -step, -step}); break;
     case C_FOWARD:
       camera.SetPosition(MoveTowards(camera.Position(), target, step));
       Move({-0.5f * step, offset * step / 20, 0});
       break;
-    case D_FRONT:
-      Move({2 * step, -step, step});
-      break;
+    case D_FRONT: Move({2 * step, -step, step}); break;
     case E_BACK_ALTERNATE:
       camera.LookAt(target);
       camera.RotateAround(target, kUp, step);
@@ -94,9 +90,7 @@ void MenuCameraAnimation::Advance(float step) {
       Move({-step, -0.25f * step, 0});
       camera.RotateAround(cockpit, Normalized(Vec3(0, 1, 0.25f)), -0.5f * step);
       break;
-    default:
-      Move({step, -step, step});
-      camera.RotateAround(cockpit, kUp, -0.5f * step);
+    default: Move({step, -step, step}); camera.RotateAround(cockpit, kUp, -0.5f * step);
   }
   camera.LookAt(target);
 }

@@ -10,7 +10,14 @@ class Camera;
 class MenuCameraAnimation : public Component {
  public:
   enum class ANIMATION_TYPE {
-    A_ROTATE_BACKWARDS, B_BACK, C_FOWARD, D_FRONT, E_BACK_ALTERNATE, F_FRONT_SIDE, G_FLY_LEFT, H_ROTATE_TOP,
+    A_ROTATE_BACKWARDS,
+    B_BACK,
+    C_FOWARD,
+    D_FRONT,
+    E_BACK_ALTERNATE,
+    F_FRONT_SIDE,
+    G_FLY_LEFT,
+    H_ROTATE_TOP,
     X_ANIMATION_SIZE
   };
   static constexpr size_t kShots = static_cast<size_t>(ANIMATION_TYPE::X_ANIMATION_SIZE);

@@ -18,9 +18,7 @@ constexpr float kArrivalSquared = 10;  ///< m²
 
 }  // namespace
 
-void ShotModule::Describe(Fields& fields) {
-  KV_FIELDS(playInBackground, speed);
-}
+void ShotModule::Describe(Fields& fields) { KV_FIELDS(playInBackground, speed); }
 
 void ShotModule::TakeScreen(CutsceneCamera CutsceneManager::*camera) {
   Module::Initialize();

@@ -105,9 +105,7 @@ class CinematicModule : public Module {
   float animationSpeed = 0;
   bool lowPriority = false;
 
-  void Describe(Fields& fields) override {
-    KV_FIELDS(cutsceneClip, animationSpeed, lowPriority);
-  }
+  void Describe(Fields& fields) override { KV_FIELDS(cutsceneClip, animationSpeed, lowPriority); }
 };
 
 }  // namespace kv

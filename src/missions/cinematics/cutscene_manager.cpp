@@ -17,7 +17,8 @@ CutsceneManager* CutsceneManager::FindOrCreate() {
 void CutsceneManager::OnCreate() {
   const auto find = [this](std::string_view name) -> CutsceneCamera {
     const Ref<Object> camera = camerasParent->Find(name);
-    return {camera->Get<VirtualCamera>(), camera->Get<FollowBody>(), camera->Get<AimStage>(), camera->Get<OrbitalBody>()};
+    return {camera->Get<VirtualCamera>(), camera->Get<FollowBody>(), camera->Get<AimStage>(),
+            camera->Get<OrbitalBody>()};
   };
   cameraFree = find("FreeCam");
   cameraFollow = find("FollowCam");

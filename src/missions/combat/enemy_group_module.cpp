@@ -8,10 +8,10 @@
 #include "missions/combat/missiles.h"
 #include "missions/combat/vt_target_hud.h"
 #include "missions/mission.h"
+#include "missions/mission_feedback_ui.h"
 #include "missions/vehicles/catmul.h"
 #include "missions/vehicles/vt_way_point_follow.h"
 #include "session/game_manager.h"
-#include "missions/mission_feedback_ui.h"
 
 namespace kv {
 namespace {
@@ -142,7 +142,7 @@ void EnemyGroupModule::WatchDistance() {
   if (distanceWarningTimer <= kWarningSeconds) return;
   distanceWarningTimer = 0;
   Mission::Instance->Feedback->AddMessage(
-{myIndex, "You are getting too far from the enemies. Go back to the battle area."});
+      {myIndex, "You are getting too far from the enemies. Go back to the battle area."});
   outOfBattleZone = true;
   if (!hudTargetAlwaysOn) PointAtCenter();
 }

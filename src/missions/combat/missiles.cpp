@@ -14,10 +14,10 @@
 namespace kv {
 namespace {
 
-constexpr float kRailOffset = 10;        ///< m to the side of the aircraft
-constexpr float kHomingSpeed = 500;      ///< m/s
-constexpr float kUnguidedStep = 10;      ///< m a frame
-constexpr float kLongestFlight = 10;     ///< s
+constexpr float kRailOffset = 10;     ///< m to the side of the aircraft
+constexpr float kHomingSpeed = 500;   ///< m/s
+constexpr float kUnguidedStep = 10;   ///< m a frame
+constexpr float kLongestFlight = 10;  ///< s
 
 }  // namespace
 

@@ -32,9 +32,7 @@ void AutopilotStartModule::Initialize() {
       aircraft.autoPilot->SetHeadingControl(true, heading);
       aircraft.autoPilot->SetSpeedControl(true, speed);
       break;
-    case AutopilotBehavior::EndingCinematic:
-      CruiseOverTheCity();
-      return Complete();
+    case AutopilotBehavior::EndingCinematic: CruiseOverTheCity(); return Complete();
   }
   LockRigidbody == BodyConstraints::kNone ? Complete() : CompleteAndKeepRunning();
 }

@@ -36,8 +36,9 @@ constexpr Wording kSpeedWording = {"You are too slow. Keep your airspeed above",
                                    "MPH",
                                    "KM/H",
                                    KVConversions::MphToKmh};
-constexpr Wording kHeightWording = {"You are too low. Stay above", "You are too high. Stay below", "altitude", "feets",
-                                    "meters", KVConversions::FeetToMeters};
+constexpr Wording kHeightWording = {
+    "You are too low. Stay above", "You are too high. Stay below", "altitude", "feets", "meters",
+    KVConversions::FeetToMeters};
 
 std::string LimitWarning(const InputModule& step, const Wording& wording) {
   const bool imperial = GameManager::MenuConfigs.IsImperial();

@@ -82,7 +82,9 @@ class FlyOverModule : public HeightCheck {
   }
 
  private:
-  std::string_view Complaint(float feet) const override { return feet < minAltitude ? "Your altitude is too low!" : ""; }
+  std::string_view Complaint(float feet) const override {
+    return feet < minAltitude ? "Your altitude is too low!" : "";
+  }
 };
 
 /// Stay below a height.

@@ -53,7 +53,8 @@ void SetEngineStateModule::OnMissionEnded() {
 void SetGameCameraModule::Act() {
   hudCamera = FlightHud().hudCamera;
   const auto views = std::ssize(hudCamera->cameraNames);
-  if (cameraIndex < 0 || cameraIndex >= views) return LogError("{}: there is no camera {}", Owner()->Path(), cameraIndex);
+  if (cameraIndex < 0 || cameraIndex >= views)
+    return LogError("{}: there is no camera {}", Owner()->Path(), cameraIndex);
   if (hudCamera->ResetAvailable) hudCamera->onClick();
   for (int press = 0; press < views && hudCamera->cameraIndex != cameraIndex; ++press) hudCamera->onClick();
 }

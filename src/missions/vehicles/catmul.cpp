@@ -17,7 +17,8 @@ std::vector<Vec3> SpaceEvenly(const std::vector<Vec3>& corners, float spacing) {
   double along = 0;
   for (size_t index = 0; index + 1 < corners.size(); ++index) {
     const Vec3 leg = corners[index + 1] - corners[index];
-    for (; along <= Length(leg); along += spacing) spaced.push_back(corners[index] + Normalized(leg) * static_cast<float>(along));
+    for (; along <= Length(leg); along += spacing)
+      spaced.push_back(corners[index] + Normalized(leg) * static_cast<float>(along));
     along -= Length(leg);
   }
   spaced.push_back(corners.back());

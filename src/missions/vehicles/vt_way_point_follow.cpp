@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/template.h"
-#include "session/game_manager.h"
 #include "missions/vehicles/vt_vehicle_landing.h"
+#include "session/game_manager.h"
 
 namespace kv {
 namespace {

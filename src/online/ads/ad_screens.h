@@ -60,7 +60,8 @@ class AdTestScreen : public Component {
   }
 };
 
-/// Animates a piece of a creative by curves over the seconds since it appeared. A curve that is left out changes nothing.
+/// Animates a piece of a creative by curves over the seconds since it appeared. A curve that is left out changes
+/// nothing.
 class AdMotion : public Component {
  public:
   /// Added to the rect's place.

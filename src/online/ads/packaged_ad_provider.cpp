@@ -120,7 +120,8 @@ void PackagedAdProvider::Later(std::function<void()> call) {
   });
 }
 
-void PackagedAdProvider::UpdateConsentInformation(bool underAgeOfConsent, std::function<void(const std::string&)> done) {
+void PackagedAdProvider::UpdateConsentInformation(bool underAgeOfConsent,
+                                                  std::function<void(const std::string&)> done) {
   if (underAgeOfConsent) {
     status_ = ConsentStatus::Refused;
   } else if (Preferences::HasKey(kConsentKey)) {
@@ -146,13 +147,15 @@ void PackagedAdProvider::Initialize(const AdPrivacy& privacy, std::function<void
   Later(std::move(done));
 }
 
-std::string PackagedAdProvider::LoadError(const std::string& adUnitId, const std::vector<std::string>& creatives) const {
+std::string PackagedAdProvider::LoadError(const std::string& adUnitId,
+                                          const std::vector<std::string>& creatives) const {
   if (!privacy_ || !IsEnabled()) return "the provider is not running";
   if (adUnitId.empty()) return "no ad unit id";
   return creatives.empty() ? "no creative of this kind" : "";
 }
 
-void PackagedAdProvider::LoadFullScreenAd(FullScreenAd::Kind kind, const std::string& adUnitId, Loaded<FullScreenAd> done) {
+void PackagedAdProvider::LoadFullScreenAd(FullScreenAd::Kind kind, const std::string& adUnitId,
+                                          Loaded<FullScreenAd> done) {
   Later([this, kind, adUnitId, done = std::move(done)] {
     const std::string error = LoadError(adUnitId, kind == FullScreenAd::Kind::Rewarded ? videos : interstitials);
     done(error.empty() ? std::make_shared<Screen>(this, kind) : nullptr, error);

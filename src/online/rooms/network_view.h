@@ -68,7 +68,8 @@ template <class T>
 std::optional<T> FromArgument(const CallArgument& argument) {
   if constexpr (std::is_enum_v<T>) {
     const auto* number = std::get_if<int32_t>(&argument);
-    const bool named = number && *number >= 0 && *number < std::ssize(EnumNames<T>()) && !EnumNames<T>()[*number].empty();
+    const bool named =
+        number && *number >= 0 && *number < std::ssize(EnumNames<T>()) && !EnumNames<T>()[*number].empty();
     return named ? std::optional(static_cast<T>(*number)) : std::nullopt;
   } else {
     const auto* value = std::get_if<T>(&argument);
@@ -86,7 +87,8 @@ void CallIfSound(Self* self, void (Self::*method)(Parameters...), std::span<cons
   [&]<size_t... Index>(std::index_sequence<Index...>) {
     const std::tuple values{detail::FromArgument<std::decay_t<Parameters>>(arguments[Index])...};
     if ((std::get<Index>(values).has_value() && ...)) (self->*method)(*std::get<Index>(values)...);
-  }(std::index_sequence_for<Parameters...>());
+  }
+  (std::index_sequence_for<Parameters...>());
 }
 
 }  // namespace kv

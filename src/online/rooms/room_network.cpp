@@ -114,7 +114,9 @@ NetworkBehaviour* RoomNetwork::Observed(NetworkObjectId id) const {
   return found != views_.end() && found->second ? found->second->observed.Get() : nullptr;
 }
 
-void RoomNetwork::OnObjectCreated(NetworkObjectId object, const NetworkObjectSpawn& spawn) { Spawn(object, spawn, false); }
+void RoomNetwork::OnObjectCreated(NetworkObjectId object, const NetworkObjectSpawn& spawn) {
+  Spawn(object, spawn, false);
+}
 
 void RoomNetwork::OnObjectDestroyed(NetworkObjectId object) {
   const auto entry = views_.extract(object);

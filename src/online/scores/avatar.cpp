@@ -9,8 +9,10 @@ namespace {
 
 constexpr std::array kSkies = {Color::Hex(0x3D8FE0), Color::Hex(0xF08A4B), Color::Hex(0x2FB8A6), Color::Hex(0x8B6FE0),
                                Color::Hex(0xE0608A), Color::Hex(0x5FB85A), Color::Hex(0xE8B33A)};
-constexpr std::array kHelmets = {Color::Hex(0xF4F7FA), Color::Hex(0xFFE9A8), Color::Hex(0xC9D6E3), Color::Hex(0x2C3A52)};
-constexpr std::array kStripes = {Color::Hex(0xE5483C), Color::Hex(0x1F6FD6), Color::Hex(0xF5A623), Color::Hex(0x18A37B)};
+constexpr std::array kHelmets = {Color::Hex(0xF4F7FA), Color::Hex(0xFFE9A8), Color::Hex(0xC9D6E3),
+                                 Color::Hex(0x2C3A52)};
+constexpr std::array kStripes = {Color::Hex(0xE5483C), Color::Hex(0x1F6FD6), Color::Hex(0xF5A623),
+                                 Color::Hex(0x18A37B)};
 constexpr std::array kSkins = {Color::Hex(0xF6D0B1), Color::Hex(0xDDA57A), Color::Hex(0xB07850), Color::Hex(0x7A4E32)};
 constexpr std::array kSuits = {Color::Hex(0x1C2B45), Color::Hex(0x46553A), Color::Hex(0x5A3A2A)};
 constexpr Color kVisor = Color::Hex(0x101A2B);

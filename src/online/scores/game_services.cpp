@@ -81,9 +81,10 @@ void GameServices::ReportScore(const std::string& board, int64_t score, std::fun
 }
 
 void GameServices::LoadLeaderboard(const std::string& board, std::function<void(const Rows&)> done) {
-  Send(kLeaderboardPath, Data::Map({{"board", board}}), [done = std::move(done)](const Data& answer, const std::string& error) {
-    done(error.empty() ? Rows(ReadRows(answer["rows"])) : std::nullopt);
-  });
+  Send(kLeaderboardPath, Data::Map({{"board", board}}),
+       [done = std::move(done)](const Data& answer, const std::string& error) {
+         done(error.empty() ? Rows(ReadRows(answer["rows"])) : std::nullopt);
+       });
 }
 
 void GameServices::ShowLeaderboardScreen(const std::string& board) {

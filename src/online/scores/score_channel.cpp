@@ -26,7 +26,8 @@ WebRequest MakeWebRequest(const std::string& origin, const std::string& certific
 ScoreChannel RemoteScoreChannel(const ServerAddress& server, const std::string& certificateFile) {
   return [server, certificateFile](const ScoreRequest& request, const std::function<void(const ScoreAnswer&)>& done) {
     const auto deliver = [done](const WebResponse& response) {
-      done(response.status == 0 ? ScoreAnswer::Failure(0, response.error) : ScoreAnswer{response.status, response.body});
+      done(response.status == 0 ? ScoreAnswer::Failure(0, response.error)
+                                : ScoreAnswer{response.status, response.body});
     };
     const WebRequest secure = MakeWebRequest("https://" + server.ToString(), certificateFile, request);
     if (!IsLoopbackHost(server.host) || !certificateFile.empty()) {
@@ -34,10 +35,11 @@ ScoreChannel RemoteScoreChannel(const ServerAddress& server, const std::string& 
       return;
     }
     // A TLS server hangs up on plain HTTP at once, whereas a plain one would keep a TLS greeting waiting.
-    Web::Send(MakeWebRequest("http://" + server.ToString(), "", request), [secure, deliver](const WebResponse& response) {
-      if (response.status != 0) return deliver(response);
-      Web::Send(secure, deliver);
-    });
+    Web::Send(MakeWebRequest("http://" + server.ToString(), "", request),
+              [secure, deliver](const WebResponse& response) {
+                if (response.status != 0) return deliver(response);
+                Web::Send(secure, deliver);
+              });
   };
 }
 

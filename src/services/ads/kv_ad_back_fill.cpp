@@ -95,7 +95,8 @@ void StoreSeed() {
 
 std::string ConfigAddress() {
   const auto& game = KVTools::Instance()->buildConfig->GameConfig;
-  return fmt::format("{}{}/{}.txt", OnlineSettings::Current().contentServer, EnumName(game.BUILD_PLATFORM), game.BUNDLE_ID);
+  return fmt::format("{}{}/{}.txt", OnlineSettings::Current().contentServer, EnumName(game.BUILD_PLATFORM),
+                     game.BUNDLE_ID);
 }
 
 }  // namespace

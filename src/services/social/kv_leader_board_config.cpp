@@ -8,8 +8,8 @@ namespace kv {
 std::vector<KVLeaderBoardData> KVLeaderBoardConfig::LEADERBOARDS() {
   constexpr int kMaxLoadedScores = 5;
   const KVBuildConfig& build = *KVTools::Instance()->buildConfig;
-  return {{KVLeaderBoardID::DEFAULT_HIGH_SCORE, build.iOS.BUNDLE_ID, build.MacOS.BUNDLE_ID, build.GooglePlay.LEADERBOARD,
-           build.Steam.LEADERBOARD, kMaxLoadedScores}};
+  return {{KVLeaderBoardID::DEFAULT_HIGH_SCORE, build.iOS.BUNDLE_ID, build.MacOS.BUNDLE_ID,
+           build.GooglePlay.LEADERBOARD, build.Steam.LEADERBOARD, kMaxLoadedScores}};
 }
 
 std::string KVLeaderBoardConfig::BoardId(KVLeaderBoardID leaderBoardID) {

@@ -63,8 +63,8 @@ void WaterRipple::OnUpdate() {
   if (elapsedTime <= interval + sleepInterval) return;
   elapsedTime = sleepInterval = 0;
 
-  const auto hit = source ? Physics::Raycast(source->Position() + kUp * kRayLift, kDown, VerticalDistance, layerMask)
-                          : std::nullopt;
+  const auto hit =
+      source ? Physics::Raycast(source->Position() + kUp * kRayLift, kDown, VerticalDistance, layerMask) : std::nullopt;
   if (hit) return Owner()->SetPose(hit->point + kUp * kDecalLift, FromToRotation(kForward, hit->normal));
   Owner()->SetPosition(Vec3(0));
   sleepInterval = 1;

@@ -14,7 +14,8 @@ struct CloudRow {
   float baseSize, baseHeight;
 };
 
-constexpr std::array<CloudRow, 5> kRowByClouds{{{0, 0, 0}, {20, 250, 1125}, {30, 500, 1250}, {30, 500, 1250}, {30, 500, 1250}}};
+constexpr std::array<CloudRow, 5> kRowByClouds{
+    {{0, 0, 0}, {20, 250, 1125}, {30, 500, 1250}, {30, 500, 1250}, {30, 500, 1250}}};
 constexpr std::array<float, 4> kHeavinessByAtmosphere{0, 1, 0.05f, 1};
 constexpr int kSlices = 10;
 constexpr float kClearAlpha = 0.9f;
@@ -23,7 +24,9 @@ const CloudRow& RowOf(WeatherManager::CloudType clouds) { return kRowByClouds[st
 
 }  // namespace
 
-float KVCloudSystem::GetHeaviness() const { return kHeavinessByAtmosphere[static_cast<size_t>(weatherManager->Atmosphere)]; }
+float KVCloudSystem::GetHeaviness() const {
+  return kHeavinessByAtmosphere[static_cast<size_t>(weatherManager->Atmosphere)];
+}
 int KVCloudSystem::GetDensity() const { return RowOf(cloudState).density; }
 float KVCloudSystem::GetBaseHeight() const { return RowOf(cloudState).baseHeight; }
 float KVCloudSystem::GetBaseSize() const { return RowOf(cloudState).baseSize; }

@@ -216,7 +216,8 @@ Routine RainManager::SpawnDrops() {
 
 Routine RainManager::MoveDrops() {
   dropUpdating = true;
-  while (screenRaindrops.Update(Time::Delta(), CameraTransform->Forward(), WindDirection() * (100 * skyAnimation->windSpeed)) ||
+  while (screenRaindrops.Update(Time::Delta(), CameraTransform->Forward(),
+                                WindDirection() * (100 * skyAnimation->windSpeed)) ||
          runScreenDrops) {
     co_await NextFrame();
   }

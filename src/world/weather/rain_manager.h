@@ -28,7 +28,7 @@ class RainManager : public Component {
   float RainAudioVolume = 0;
   float RainMaxAudioVolume = 1;
   float MediumRainThunderMultiplier = 3;
-  float TimeBetweenThunders = 10;       ///< s
+  float TimeBetweenThunders = 10;        ///< s
   Vec2 ThunderMinAndMaxDistance{1, 20};  ///< m
   std::vector<Ref<Object>> ThunderPool;
   /// Content gives how long a lightning lasts; the flight's start adds `TimeBetweenThunders`. s

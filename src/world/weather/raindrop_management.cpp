@@ -54,7 +54,8 @@ void RaindropManagement::Spawn() {
     drop.elapsed = 0;
     drop.duration = Random::Range(minDuration, maxDuration);
     for (const int axis : {0, 1}) drop.startPosition[axis] = ReferenceSize[axis] * (Random::Value() - 0.5f);
-    for (const int axis : {0, 1}) drop.startScale[axis] = Random::Range(kLeastStartScale * minScale[axis], maxScale[axis]);
+    for (const int axis : {0, 1})
+      drop.startScale[axis] = Random::Range(kLeastStartScale * minScale[axis], maxScale[axis]);
     drop.scaleNormal = Normalized(drop.startScale);
     drop.InUse = drop.FadeIn = true;
     drop.FadeOut = false;
@@ -83,8 +84,8 @@ void RaindropManagement::Advance(RaindropImage& drop, float seconds) const {
   if (drop.FadeIn) {
     Show(drop, drop.startPosition, Lerp(minScale, drop.startScale, p), startAlpha * p);
   } else if (drop.FadeOut) {
-    Show(drop, drop.startPosition + moveVector * Clamp01(kSlide + p), Lerp(drop.startScale, minScale * drop.scaleNormal, p),
-         startAlpha * (1 - p));
+    Show(drop, drop.startPosition + moveVector * Clamp01(kSlide + p),
+         Lerp(drop.startScale, minScale * drop.scaleNormal, p), startAlpha * (1 - p));
   } else {
     Show(drop, drop.startPosition + moveVector * (kSlide * p), drop.startScale, startAlpha);
   }

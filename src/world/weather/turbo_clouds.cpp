@@ -79,7 +79,9 @@ void TurboClouds::Describe(Fields& fields) {
             eachCloudBaseHeightRandomize, cloudDensity, farScale, heightToSizeRatio);
 }
 
-void TurboClouds::SetHeaviness(float heaviness) { instance->cloudsMaterial->SetFloat("_Heaviness", Clamp01(heaviness)); }
+void TurboClouds::SetHeaviness(float heaviness) {
+  instance->cloudsMaterial->SetFloat("_Heaviness", Clamp01(heaviness));
+}
 void TurboClouds::SetClearColor(Color color) { instance->cloudsMaterial->SetColor("_ClearColor", color); }
 void TurboClouds::SetHeavyColor(Color color) { instance->cloudsMaterial->SetColor("_HeavyColor", color); }
 

@@ -15,8 +15,8 @@ namespace kv {
 void RegisterWeatherComponents() {
   RegisterEnvironmentComponents();
   RegisterComponents<WeatherManager, WeatherScene, TurboClouds, KVCloudSystem, KVEffectCloudOnCamera, RainManager,
-                     CameraRain, WaterRipple, DimAtNight, KVWindSock, AirportWindSock, CopyDirectionalLightParameters, SkyManager,
-                     SkyFog, ChangeEnviroment, HolofoteRotate, ShadowDistance>();
+                     CameraRain, WaterRipple, DimAtNight, KVWindSock, AirportWindSock, CopyDirectionalLightParameters,
+                     SkyManager, SkyFog, ChangeEnviroment, HolofoteRotate, ShadowDistance>();
 }
 
 }  // namespace kv

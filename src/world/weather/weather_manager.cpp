@@ -22,14 +22,14 @@ struct PresetRow {
 };
 
 constexpr std::array<PresetRow, 8> kPresets{{
-    {RainType::None, CloudType::None, AtmosphereType::Clear, 2, 1},              // Clear
-    {RainType::None, CloudType::Few, AtmosphereType::Clear, 2.2f, 1},            // Cirrus
-    {RainType::None, CloudType::Scattered, AtmosphereType::Clear, 2.3f, 1.25f},  // Scattered
-    {RainType::None, CloudType::Scattered, AtmosphereType::Dust, 2.4f, 1.5f},    // Broken
-    {RainType::Medium, CloudType::Overcast, AtmosphereType::Storm, 2.5f, 1.65f}, // Overcast
-    {RainType::Light, CloudType::Overcast, AtmosphereType::Fog, 30, 5},          // LowVisibility
-    {RainType::None, CloudType::None, AtmosphereType::Fog, 20, 3},               // Foggy
-    {RainType::Heavy, CloudType::Overcast, AtmosphereType::Storm, 10, 5},        // Stormy
+    {RainType::None, CloudType::None, AtmosphereType::Clear, 2, 1},               // Clear
+    {RainType::None, CloudType::Few, AtmosphereType::Clear, 2.2f, 1},             // Cirrus
+    {RainType::None, CloudType::Scattered, AtmosphereType::Clear, 2.3f, 1.25f},   // Scattered
+    {RainType::None, CloudType::Scattered, AtmosphereType::Dust, 2.4f, 1.5f},     // Broken
+    {RainType::Medium, CloudType::Overcast, AtmosphereType::Storm, 2.5f, 1.65f},  // Overcast
+    {RainType::Light, CloudType::Overcast, AtmosphereType::Fog, 30, 5},           // LowVisibility
+    {RainType::None, CloudType::None, AtmosphereType::Fog, 20, 3},                // Foggy
+    {RainType::Heavy, CloudType::Overcast, AtmosphereType::Storm, 10, 5},         // Stormy
 }};
 
 constexpr std::array<float, 4> kEmissionByRain{0, 0.1f, 1.0f / 3, 1};
@@ -48,7 +48,8 @@ void WeatherManager::Describe(Fields& fields) {
 }
 
 void WeatherManager::OnLoaded(Loader& loader) {
-  if (RainParticleSystem.size() > rainEmissionMax.size()) loader.Fail("each RainParticleSystem needs a rainEmissionMax");
+  if (RainParticleSystem.size() > rainEmissionMax.size())
+    loader.Fail("each RainParticleSystem needs a rainEmissionMax");
   if (FadeTime <= 0) loader.Fail("FadeTime must be above 0");
 }
 

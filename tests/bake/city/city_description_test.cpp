@@ -17,13 +17,16 @@ TEST(CityDescription, FaultsNameTheFileAndThePlace) {
   struct Case {
     std::string key, value, fault;
   };
-  for (const Case& wrong : {Case{"lowlands", "[[45]]", "lowlands"}, {"climate", "\"arctic\"", "climate"},
+  for (const Case& wrong : {Case{"lowlands", "[[45]]", "lowlands"},
+                            {"climate", "\"arctic\"", "climate"},
                             {"parks", R"([{"path": [45, 10, 45, 11]}])", "a path and a width"},
-                            {"flyableHalfSizeMetres", "9000", "cover the flyable area"}, {"vilages", "[]", "vilages"}}) {
+                            {"flyableHalfSizeMetres", "9000", "cover the flyable area"},
+                            {"vilages", "[]", "vilages"}}) {
     Data description = kHamlet;
     description[wrong.key] = Data::Parse(wrong.value);
     EXPECT_THAT([&] { ParseCity("hamlet", description, {}); },
-                testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("cities/hamlet/city.json"), testing::HasSubstr(wrong.fault))));
+                testing::ThrowsMessage<ContentError>(
+                    testing::AllOf(testing::HasSubstr("cities/hamlet/city.json"), testing::HasSubstr(wrong.fault))));
   }
 }
 
@@ -37,7 +40,8 @@ TEST(Landscape, LiesJustUnderASlopingRunwayAndOpensAPassForItsApproach) {
   for (float along = 0; along < runway.strip.length; along += 7) {
     EXPECT_NEAR(airport.Height(runway.At(along, 15)) - land.heights.At(runway.At(along, 15)), 0.2f, 0.12f) << along;
   }
-  for (float out = 100; out < 3500; out += 50) EXPECT_LT(land.heights.At(runway.At(-out, 0)), 30.48f + out * 0.04f) << out;
+  for (float out = 100; out < 3500; out += 50)
+    EXPECT_LT(land.heights.At(runway.At(-out, 0)), 30.48f + out * 0.04f) << out;
   EXPECT_GT(land.heights.At(runway.At(-1580, 600)), 120);
 }
 

@@ -15,8 +15,10 @@ using testing::Contains;
 using testing::HasSubstr;
 
 Data Bake(const std::string& steps) {
-  const std::string file = R"({"category": "War", "number": 9, "title": "Test", "description": "", "aircraft": ["air_grob"],
-      "city": "saintmartin", "frame": "TNCM/10", "steps": [)" + steps + "]}";
+  const std::string file =
+      R"({"category": "War", "number": 9, "title": "Test", "description": "", "aircraft": ["air_grob"],
+      "city": "saintmartin", "frame": "TNCM/10", "steps": [)" +
+      steps + "]}";
   const auto record = [](const std::vector<std::string>&, Voice) { return Recording{"sounds/ui/chime", {0, 1.5f}}; };
   return Expand(MissionTemplate(LoadMissionFile(Data::Parse(file), "test.json"), record), "test.json");
 }
@@ -47,9 +49,10 @@ TEST(MissionFiles, AFaultNamesItsFileAndStep) {
   };
   const std::string line = "[0, 0, 0], [0, 0, 500]";
   EXPECT_THAT(Template(Bake(bus(line, 2, 20))).Validate(), testing::IsEmpty());
-  for (const std::string& step : std::vector<std::string>{
-           R"({"step": "Juggle"})", R"({"step": "HUDIndicatorModule", "endsWith": "../Nothing"})",
-           R"({"step": "MessageModule", "text": "Wait [soon]now"})", bus("[0, 0, 0]", 2, 20), bus(line, 0, 20), bus(line, 2, 0)}) {
+  for (const std::string& step :
+       std::vector<std::string>{R"({"step": "Juggle"})", R"({"step": "HUDIndicatorModule", "endsWith": "../Nothing"})",
+                                R"({"step": "MessageModule", "text": "Wait [soon]now"})", bus("[0, 0, 0]", 2, 20),
+                                bus(line, 0, 20), bus(line, 2, 0)}) {
     const Template baked(Bake(R"({"step": "TimeModule"}, )" + step), "test.json");
     EXPECT_THAT(baked.Validate(), Contains(AllOf(HasSubstr("test.json"), HasSubstr("Step 2")))) << step;
   }

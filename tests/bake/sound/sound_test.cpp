@@ -25,7 +25,8 @@ bool ClicksAtSeam(const AudioClip& clip) {
 }
 
 SoundRecipe Recipe(const std::string& fields) {
-  return ReadRecipes(Data::Parse(R"({"sounds": [{"name": "test", "seconds": 0.5, )" + fields + "}]}"), "test.json").at(0);
+  return ReadRecipes(Data::Parse(R"({"sounds": [{"name": "test", "seconds": 0.5, )" + fields + "}]}"), "test.json")
+      .at(0);
 }
 
 TEST(Sounds, EveryClipIsAudibleAndUnclippedAndHasNoClickAtItsEnds) {
@@ -33,7 +34,8 @@ TEST(Sounds, EveryClipIsAudibleAndUnclippedAndHasNoClickAtItsEnds) {
   for (const std::string& file : ListContent("sounds", ".json")) {
     for (const SoundRecipe& recipe : ReadRecipes(ReadContent(file), file)) {
       SCOPED_TRACE(recipe.name);
-      const AudioClip clip = AudioClip::Decode(ReadFile(BakedData() + "/resources/sounds/" + recipe.name + ".flac").value());
+      const AudioClip clip =
+          AudioClip::Decode(ReadFile(BakedData() + "/resources/sounds/" + recipe.name + ".flac").value());
       const auto [lowest, highest] = std::ranges::minmax(clip.samples);
       EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(3000), testing::Lt(30000)));
       EXPECT_FALSE(ClicksAtSeam(clip));

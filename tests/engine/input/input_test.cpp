@@ -22,7 +22,8 @@ class InputTest : public testing::Test {
 };
 
 TEST_F(InputTest, TapsWithinOneFrameAreAllSeenWhereTheyHappened) {
-  Frame({TouchEvent{0, Down, {10, 20}}, TouchEvent{0, Up, {15, 20}}, TouchEvent{0, Down, {90, 20}}, TouchEvent{0, Up, {90, 20}}});
+  Frame({TouchEvent{0, Down, {10, 20}}, TouchEvent{0, Up, {15, 20}}, TouchEvent{0, Down, {90, 20}},
+         TouchEvent{0, Up, {90, 20}}});
   const std::pair<TouchPhase, float> expected[] = {
       {TouchPhase::Began, 10}, {TouchPhase::Ended, 15}, {TouchPhase::Began, 90}, {TouchPhase::Ended, 90}};
   for (const auto& [phase, x] : expected) {
@@ -85,8 +86,8 @@ TEST_F(InputTest, AnUnpluggedPadKeepsItsPlaceAndLetsGo) {
 }
 
 TEST_F(InputTest, NonsenseIsRefusedAndMissingDevicesReadAsAtRest) {
-  const DeviceEvent events[] = {KeyEvent{"Any", true},     PadEvent{"wheel", 1},      PadEvent{"a", 1, 99},
-                                PadEvent{"leftx", NAN},    MouseButtonEvent{7, true}, TiltEvent{Vec3(NAN)}};
+  const DeviceEvent events[] = {KeyEvent{"Any", true},  PadEvent{"wheel", 1},      PadEvent{"a", 1, 99},
+                                PadEvent{"leftx", NAN}, MouseButtonEvent{7, true}, TiltEvent{Vec3(NAN)}};
   for (const DeviceEvent& event : events) EXPECT_FALSE(Input::Feed(event)) << event.index();
   Frame();
   EXPECT_FALSE(Input::HasAccelerometer());

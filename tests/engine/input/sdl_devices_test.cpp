@@ -15,7 +15,8 @@ TEST(SdlDevices, APadIsPluggedInUsedAndPulledOutAndFingersAndTheBackKeyArrive) {
   engine.Add<PlatformSystem>(PlatformSettings{.window = WindowOptions{.width = 800, .height = 400}});
   engine.Add<InputSystem>();
 
-  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                               SDL_CONTROLLER_BUTTON_MAX, 0);
   engine.Run(0.1);
   ASSERT_FALSE(Input::PadNames().empty());
   EXPECT_NE(Input::PadNames().back(), "");

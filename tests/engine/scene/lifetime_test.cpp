@@ -71,8 +71,8 @@ TEST_F(Lifetime, AFrameRunsInTheDocumentedOrder) {
   probe->StartRoutine(probe->Await(NextFixedStep(), "after step"));
   Destroy(probe->Owner());
   engine.Frame(0.02);
-  EXPECT_THAT(Taken(), ElementsAre("a create", "a enable", "a start", "a fixed", "a after step", "a update", "a routine",
-                                   "a late", "a end of frame", "a disable", "a destroy"));
+  EXPECT_THAT(Taken(), ElementsAre("a create", "a enable", "a start", "a fixed", "a after step", "a update",
+                                   "a routine", "a late", "a end of frame", "a disable", "a destroy"));
 }
 
 TEST_F(Lifetime, CreationWaitsUntilTheObjectIsActive) {

@@ -98,9 +98,11 @@ TEST_F(Templates, AFaultNamesTheFileAndThePlace) {
       {R"({"Lamp": {"onChanged": {"call": "SetLevel", "with": "x"}}})", "expected a number"},
       {R"({"Torch": {}})", "unknown component \"Torch\""}};
   for (const auto& [components, fault] : cases) {
-    const std::string json = fmt::format(
-        R"({{"children": [{{"name": "Bulb", "components": {}}}, {{"name": "Twin"}}, {{"name": "Twin"}}]}})", components);
-    EXPECT_THAT(Template(Data::Parse(json), "lamp.json").Validate(), ElementsAre(AllOf(HasSubstr("lamp.json"), HasSubstr(fault))));
+    const std::string json =
+        fmt::format(R"({{"children": [{{"name": "Bulb", "components": {}}}, {{"name": "Twin"}}, {{"name": "Twin"}}]}})",
+                    components);
+    EXPECT_THAT(Template(Data::Parse(json), "lamp.json").Validate(),
+                ElementsAre(AllOf(HasSubstr("lamp.json"), HasSubstr(fault))));
   }
 }
 

@@ -13,12 +13,14 @@ class Combat : public StagedMission {
  protected:
   static std::string Boat(const std::string& name, float bearing, float distance, const char* with = "{}") {
     const Vec3 place = Euler(0, bearing, 0) * kForward * distance;
-    return fmt::format(R"({{"include": "fragments/missions/boat", "name": "{}", "position": [{}, -2, {}], "with": {}}})",
-                       name, place.x, place.z, with);
+    return fmt::format(
+        R"({{"include": "fragments/missions/boat", "name": "{}", "position": [{}, -2, {}], "with": {}}})", name,
+        place.x, place.z, with);
   }
   EnemyGroupModule& StartBattle(const std::string& fields, const std::string& vehicles) {
     Start(R"({"name": "Battle", "components": {"EnemyGroupModule": {)" + fields +
-          R"(}, "EquipMissilesModuleExtension": {"include": "fragments/missions/launcher"}}, "children": [)" + vehicles + "]}");
+          R"(}, "EquipMissilesModuleExtension": {"include": "fragments/missions/launcher"}}, "children": [)" +
+          vehicles + "]}");
     game.Run(1.1);
     return Part<EnemyGroupModule>("Battle");
   }

@@ -43,8 +43,10 @@ TEST_F(Vehicles, OneRestsAtItsPathsEndAndAnotherStartsOverWhileTheWorldShifts) {
 
 TEST_F(Vehicles, AnEscortEndsWithThePathAndFailsOnlyAPlayerWhoMustKeepUp) {
   const auto escort = [](const std::string& name, const std::string& fields) {
-    return R"({"name": ")" + name + R"(", "position": [100, 0, 0], "components": {"EscortingModule": {"target": "Vehicle",
-        "pathParent": "Path", "maxTime": 2, )" + fields + R"(}}, "children": [)" + kCorner +
+    return R"({"name": ")" + name +
+           R"(", "position": [100, 0, 0], "components": {"EscortingModule": {"target": "Vehicle",
+        "pathParent": "Path", "maxTime": 2, )" +
+           fields + R"(}}, "children": [)" + kCorner +
            R"(, {"include": "fragments/missions/aircraft", "with": {"speed": 200, "type": "Default"}}]})";
   };
   Start(escort("Near", R"("maxDistanceFromTarget": 1000)") + "," +

@@ -48,7 +48,8 @@ TEST_F(AirportLife, ATruckFollowsLinksAndTurnsAtDeadEndsWhileTheWorldShiftsAtAny
 
 TEST_F(AirportLife, ALinkToNoLaneIsAFaultAndLeavesTheTruckParked) {
   const ErrorLog log;
-  const TaxiRouteTruck& truck = BuildLanes(R"([{"start": "A", "end": "B", "behind": [{"index": 0}], "front": [{"index": 7}]}])");
+  const TaxiRouteTruck& truck =
+      BuildLanes(R"([{"start": "A", "end": "B", "behind": [{"index": 0}], "front": [{"index": 7}]}])");
   engine.Run(2);
   EXPECT_FALSE(truck.active);
   EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("index of a lane")));

@@ -24,7 +24,8 @@ using Item = AssetBundleCityItemLoader;
 /// A camera with a loader, and a small city of its own beside the baked ones.
 class CityStreaming : public testing::Test {
  protected:
-  CityStreaming() : game({.headless = true, .engine = {.dataFolder = BakedData()}, .online = {.profileFolder = folder.Path()}}) {
+  CityStreaming()
+      : game({.headless = true, .engine = {.dataFolder = BakedData()}, .online = {.profileFolder = folder.Path()}}) {
     camera = Build(R"({"tag": "MainCamera", "position": [0, 200, 0], "components": {
         "Camera": {"farClipPlane": 1000}, "KVCityAssetBundleLoader": {"terrainMask": ["KV_GROUND"]}}})");
     loader = camera->Get<KVCityAssetBundleLoader>();
@@ -37,8 +38,10 @@ class CityStreaming : public testing::Test {
 
   /// An item `metres` east of the camera.
   void AddItem(const std::string& name, float metres, bool airport = false, const std::string& content = "{}") {
-    (airport ? airports : others).Push(Data::Map({{"name", name}, {"position", Vec3(metres, 200, 0)},
-                                                 {"components", Data::Map({{"AssetBundleCityItemLoader", Data::Map()}})}}));
+    (airport ? airports : others)
+        .Push(Data::Map({{"name", name},
+                         {"position", Vec3(metres, 200, 0)},
+                         {"components", Data::Map({{"AssetBundleCityItemLoader", Data::Map()}})}}));
     if (!content.empty()) files[name + ".json"] = content;
   }
 
@@ -56,7 +59,8 @@ class CityStreaming : public testing::Test {
 
   std::string LoadedItems() const {
     std::string names;
-    for (const Item* item : city->GetAllInChildren<Item>(Search::All)) names += item->loaded ? item->Owner()->Name() + " " : "";
+    for (const Item* item : city->GetAllInChildren<Item>(Search::All))
+      names += item->loaded ? item->Owner()->Name() + " " : "";
     return names;
   }
 
@@ -81,7 +85,11 @@ TEST_F(CityStreaming, LoadsAirportsThenTheNearestGroundThenWhateverIsInRange) {
   LoadTown();
   EXPECT_TRUE(phases.empty());
   game.Run(2);
-  EXPECT_THAT(phases, ElementsAre("AAAA ", "Terrain_forest0 terrain1 Terrain_forest1 terrain2 Terrain_forest2 terrain3 Terrain_forest3 terrain4 AAAA "));
+  EXPECT_THAT(
+      phases,
+      ElementsAre(
+          "AAAA ",
+          "Terrain_forest0 terrain1 Terrain_forest1 terrain2 Terrain_forest2 terrain3 Terrain_forest3 terrain4 AAAA "));
   EXPECT_FALSE(loader->IsStreaming());
   EXPECT_NE(city->Find("bridge/bridge"), nullptr);
   EXPECT_EQ(city->Find("Terrain_forest4")->ChildCount(), 0) << "it is beyond twice the far plane";
@@ -96,7 +104,9 @@ TEST_F(CityStreaming, LoadsAirportsThenTheNearestGroundThenWhateverIsInRange) {
 }
 
 TEST_F(CityStreaming, FlattensATerrainAndSinksOnlyItsSurface) {
-  AddItem("terrain", 0, false, R"({"children": [{"name": "hill_renderer", "components": {"MeshRenderer": {"material": {"shader": "TerrainSea", "queue": 1}}},
+  AddItem(
+      "terrain", 0, false,
+      R"({"children": [{"name": "hill_renderer", "components": {"MeshRenderer": {"material": {"shader": "TerrainSea", "queue": 1}}},
       "children": [{"name": "hut", "position": [0, 5, 0], "components": {"MeshRenderer": {"material": {"shader": "SpriteLightOmniSimple"}}}}]}]})");
   LoadTown();
   game.Run(1);

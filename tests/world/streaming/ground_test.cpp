@@ -33,7 +33,8 @@ TEST(TerrainPatch, CoversItsSquareWithoutCracksAndSpendsItsTrianglesNearTheEye) 
       for (size_t side = 0; side < 3; ++side) onSurface[{corner[side], corner[(side + 1) % 3]}] = upwards != 0;
     }
     EXPECT_DOUBLE_EQ(area, kSize * kSize);
-    for (const auto& [edge, surface] : onSurface) ASSERT_TRUE(!surface || onSurface.contains({edge.second, edge.first}));
+    for (const auto& [edge, surface] : onSurface)
+      ASSERT_TRUE(!surface || onSurface.contains({edge.second, edge.first}));
   }
 }
 
@@ -41,7 +42,8 @@ TEST(ScatterData, GroupsItemsByCellWithTheMostProminentFirstAndRefusesADamagedFi
   using Shape = ScatterItem::Shape;
   const Bytes file = ScatterData::Encode({{Shape::House, {10, 10}, {12, 6, 9}, 200},
                                           {Shape::Palm, {8191.99f, 600}, Vec3(12)},
-                                          {Shape::GlassTower, {500, 20}, {40, 310, 50}}}, 512);
+                                          {Shape::GlassTower, {500, 20}, {40, 310, 50}}},
+                                         512);
   const ScatterData data = ScatterData::Decode(file);
   ASSERT_EQ(data.cells.size(), 2u);
   EXPECT_EQ(data.cells[0].count, 2u);

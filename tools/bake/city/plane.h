@@ -47,9 +47,12 @@ struct Strip {
   }
   Strip Grown(float margin) const { return Part(0, 0, length + 2 * margin, width + 2 * margin); }
   /// 0 inside.
-  float DistanceTo(Vec2 point) const { return Length(glm::max(glm::abs(Local(point)) - Vec2(length, width) / 2.0f, 0.0f)); }
+  float DistanceTo(Vec2 point) const {
+    return Length(glm::max(glm::abs(Local(point)) - Vec2(length, width) / 2.0f, 0.0f));
+  }
   std::vector<Vec2> Corners() const {
-    return {At(length / 2, -width / 2), At(length / 2, width / 2), At(-length / 2, width / 2), At(-length / 2, -width / 2)};
+    return {At(length / 2, -width / 2), At(length / 2, width / 2), At(-length / 2, width / 2),
+            At(-length / 2, -width / 2)};
   }
 };
 

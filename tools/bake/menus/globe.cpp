@@ -61,10 +61,24 @@ void BakeGlobe(Output& output) {
   WriteMenuMesh(output, "globe", Sphere());
   output.WriteResource("textures/menus/earth.jpg", Earth().EncodeJpeg(92));
   WriteMenuMesh(output, "pin_aeroplane",
-                Pin(Flat({{0, 0.44f}, {0.06f, 0.36f}, {0.06f, 0.14f}, {0.42f, -0.08f}, {0.42f, -0.17f}, {0.06f, -0.05f},
-                          {0.05f, -0.27f}, {0.17f, -0.36f}, {0.17f, -0.42f}, {0, -0.38f}})));
-  MeshData helicopter = Flat({{0, 0.32f}, {0.1f, 0.24f}, {0.13f, 0.05f}, {0.04f, -0.14f}, {0.03f, -0.37f}, {0.13f, -0.38f},
-                              {0.13f, -0.44f}, {0, -0.44f}});
+                Pin(Flat({{0, 0.44f},
+                          {0.06f, 0.36f},
+                          {0.06f, 0.14f},
+                          {0.42f, -0.08f},
+                          {0.42f, -0.17f},
+                          {0.06f, -0.05f},
+                          {0.05f, -0.27f},
+                          {0.17f, -0.36f},
+                          {0.17f, -0.42f},
+                          {0, -0.38f}})));
+  MeshData helicopter = Flat({{0, 0.32f},
+                              {0.1f, 0.24f},
+                              {0.13f, 0.05f},
+                              {0.04f, -0.14f},
+                              {0.03f, -0.37f},
+                              {0.13f, -0.38f},
+                              {0.13f, -0.44f},
+                              {0, -0.44f}});
   Append(helicopter, Flat(Strip::Between({-0.3f, -0.22f}, {0.3f, 0.38f}, 0.06f).Corners()));
   WriteMenuMesh(output, "pin_helicopter", Pin(helicopter));
 }

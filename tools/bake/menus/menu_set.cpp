@@ -15,12 +15,14 @@ void MenuSet::Paint(const Strip& strip, unsigned colour, bool slabs) {
 }
 
 void MenuSet::PaintLine(const std::vector<Vec2>& points, float width, unsigned colour) {
-  for (size_t index = 1; index < points.size(); ++index) Paint(Strip::Between(points[index - 1], points[index], width), colour);
+  for (size_t index = 1; index < points.size(); ++index)
+    Paint(Strip::Between(points[index - 1], points[index], width), colour);
 }
 
 void MenuSet::PaintArc(Vec2 centre, float radius, float fromHeading, float toHeading, float width, unsigned colour) {
   std::vector<Vec2> points;
-  for (float heading = fromHeading; heading <= toHeading; heading += 5) points.push_back(centre + DirectionOf(heading) * radius);
+  for (float heading = fromHeading; heading <= toHeading; heading += 5)
+    points.push_back(centre + DirectionOf(heading) * radius);
   PaintLine(points, width, colour);
 }
 
@@ -48,7 +50,8 @@ MeshData Fan(float innerRadius, float outerRadius, int rings, const std::functio
   constexpr int kSpokes = 130;
   MeshData mesh;
   for (int ring = rings; ring >= 0; --ring) {
-    const float radius = innerRadius * std::pow(outerRadius / innerRadius, static_cast<float>(ring) / static_cast<float>(rings));
+    const float radius =
+        innerRadius * std::pow(outerRadius / innerRadius, static_cast<float>(ring) / static_cast<float>(rings));
     for (int spoke = 0; spoke <= kSpokes; ++spoke) {
       MeshVertex vertex{Raised(DirectionOf(Lerp(-85, 55, static_cast<float>(spoke) / kSpokes)) * radius, 0)};
       shape(vertex);
@@ -68,8 +71,9 @@ namespace {
 
 void PlanMenus(Plan& plan) {
   const std::pair<const char*, void (*)(Output&)> sets[] = {
-      {"hangar", BakeHangar}, {"apron", BakeApron},     {"military", BakeMilitaryBase}, {"beach", BakeBeach},
-      {"props", BakeProps},   {"islands", BakeIslands}, {"globe", BakeGlobe}};
+      {"hangar", BakeHangar}, {"apron", BakeApron}, {"military", BakeMilitaryBase},
+      {"beach", BakeBeach},   {"props", BakeProps}, {"islands", BakeIslands},
+      {"globe", BakeGlobe}};
   for (const auto& [name, bake] : sets) {
     plan.push_back({std::string("showroom/") + name,
                     {"tools/bake/menus", "tools/bake/geometry", "tools/bake/city/scenery", "tools/bake/city/land"},

@@ -78,8 +78,9 @@ void AddSkyline(MenuSet& set) {
     const float along = random.Range(-1, 1);
     const float height = random.Range(60, 130) + 170 * Square(1 - std::abs(along)) * random.Value();
     const Vec3 colour = Lerp(Rgb(0x6c93b4), Rgb(0xd2cec4), random.Value());
-    set.built.AddBlock({{-330 + along * 520, random.Range(1150, 1450)}, DirectionOf(25), random.Range(28, 48), random.Range(28, 48)}, 0,
-                       height, tower % 2 == 0 ? Walls::Glass : Walls::Windows, colour, colour);
+    set.built.AddBlock(
+        {{-330 + along * 520, random.Range(1150, 1450)}, DirectionOf(25), random.Range(28, 48), random.Range(28, 48)},
+        0, height, tower % 2 == 0 ? Walls::Glass : Walls::Windows, colour, colour);
   }
 }
 
@@ -106,12 +107,15 @@ Structure ArmyTruck() {
   truck.Add(Box({0, 1.3f, 3.3f}, {2, 0.9f, 1.2f}), Rgb(kOlive));
   truck.Add(Box({0, 1.45f, -1.3f}, {2.4f, 1.1f, 4.6f}), Rgb(kOlive));
   AddVault(truck, {0, 2, -1.3f}, {2.4f, 1.2f, 4.6f}, 0x7b7c56, 0x30342a);
-  for (const float z : {-2.6f, -1.3f, 2.9f}) truck.Add(Cylinder({-1.25f, 0.55f, z}, {1.25f, 0.55f, z}, 0.55f, 0.55f, 10), Rgb(0x1b1b1d));
+  for (const float z : {-2.6f, -1.3f, 2.9f})
+    truck.Add(Cylinder({-1.25f, 0.55f, z}, {1.25f, 0.55f, z}, 0.55f, 0.55f, 10), Rgb(0x1b1b1d));
   return truck;
 }
 
 /// Metres from the airstrip's island out to sea; negative on land.
-float Offshore(Vec2 place) { return place.y - 58 + 0.3f * place.x - 0.0011f * Square(std::min(place.x, 0.0f)) + 12 * Noise(place / 70.0f, 2); }
+float Offshore(Vec2 place) {
+  return place.y - 58 + 0.3f * place.x - 0.0011f * Square(std::min(place.x, 0.0f)) + 12 * Noise(place / 70.0f, 2);
+}
 
 Structure Lighthouse() {
   Structure light;
@@ -119,7 +123,8 @@ Structure Lighthouse() {
   light.Add(Ellipsoid({16, 0, -4}, {12, 3.5f, 9}, 7), Rgb(0x857d6a));
   for (int band = 0; band < 5; ++band) {
     const auto level = static_cast<float>(band);
-    light.Add(Cylinder(kUp * (5 + 4.4f * level), kUp * (9.4f + 4.4f * level), 3.2f - 0.25f * level, 2.95f - 0.25f * level, 12),
+    light.Add(Cylinder(kUp * (5 + 4.4f * level), kUp * (9.4f + 4.4f * level), 3.2f - 0.25f * level,
+                       2.95f - 0.25f * level, 12),
               Rgb(band % 2 == 0 ? 0xf6f4ee : kRed));
   }
   light.Add(Cylinder(kUp * 27.0f, kUp * 27.5f, 2.8f, 2.8f, 12), Rgb(0x30343a));
@@ -185,14 +190,16 @@ void BakeBeach(Output& output) {
   for (float along = -200; along < 200; along += 14) set.Paint(runway.Part(along, -26, 7, 0.45f), kWhitePaint);
   set.Paint(runway.Part(0, -62, 420, 0.5f), kWhitePaint);
   set.PaintLine({kNose * 60.0f, kNose * -26.0f}, 0.2f, kYellow);
-  for (float along = -200; along < 200; along += 16) set.built.AddLight(Raised(runway.At(along, -64), 0.4f), 0x5c9cff, 0.9f);
+  for (float along = -200; along < 200; along += 16)
+    set.built.AddLight(Raised(runway.At(along, -64), 0.4f), 0x5c9cff, 0.9f);
   set.Paint(runway, 0x77797c);
   set.Paint(Plot(0, -110, 900, 200), 0x5f883e);
   Append(set.ground, Fan(8, 700, 60, [](MeshVertex& vertex) {
            const Vec2 place = OnMap(vertex.position);
            const float offshore = Offshore(place);
            vertex.position.y = -0.06f - 2.3f * Ramp(-14, 14, offshore);
-           vertex.color = Vec4(Lerp(Rgb(0x5f883e), Rgb(0xf2e3bc), Ramp(-22, -15, offshore + 5 * Noise(place / 9.0f, 3))), 0);
+           vertex.color =
+               Vec4(Lerp(Rgb(0x5f883e), Rgb(0xf2e3bc), Ramp(-22, -15, offshore + 5 * Noise(place / 9.0f, 3))), 0);
          }));
   Generator random(9);
   for (int tree = 0; tree < 1500; ++tree) {
@@ -200,7 +207,8 @@ void BakeBeach(Output& output) {
     // The view of the lagoon stays open behind the aircraft.
     const bool inTheWay = place.x > -38 && place.x < 34;
     if (Offshore(place) > -10 || runway.DistanceTo(place) < 5 || inTheWay) continue;
-    set.Plant(tree % 3 == 0 ? Shape::Bush : Shape::Palm, Raised(place, -0.3f), tree % 3 == 0 ? 3 : random.Range(9, 15), random);
+    set.Plant(tree % 3 == 0 ? Shape::Bush : Shape::Palm, Raised(place, -0.3f), tree % 3 == 0 ? 3 : random.Range(9, 15),
+              random);
   }
   constexpr unsigned kHuts[] = {0xf4d06a, 0x7fd0d6, 0xf09a8a, 0xf6f4ee};
   for (int hut = 0; hut < 4; ++hut) {
@@ -217,7 +225,8 @@ void BakeBeach(Output& output) {
                   vertex.position.y = kSeaLevel;
                   vertex.uv = {Clamp01(0.02f + offshore / 520), 0.5f};
                 }));
-  output.WriteResource("textures/menus/depth_ramp.png", PaintPixels(256, 2, [](Vec2 uv) { return Vec4(Vec3(uv.x), 1); }).Encode());
+  output.WriteResource("textures/menus/depth_ramp.png",
+                       PaintPixels(256, 2, [](Vec2 uv) { return Vec4(Vec3(uv.x), 1); }).Encode());
 }
 
 }  // namespace kv::bake

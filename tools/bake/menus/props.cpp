@@ -25,7 +25,8 @@ Structure Container() {
   container.Add(Placed(closed, kUp * 0.5f, Euler(-90, 0, 0)), Rgb(0xe2e6ea));
   container.Add(Box({-0.2f, 1.3f, 0}, {1.3f, 1.3f, 1.54f}), Rgb(0x1f6fc0));
   container.Add(Box({0, 0.42f, 0}, {2.3f, 0.14f, 1.7f}), Rgb(0xf2bc2e));
-  for (const float x : {-0.8f, 0.8f}) container.Add(Cylinder({x, 0.19f, -0.8f}, {x, 0.19f, 0.8f}, 0.19f, 0.19f), Rgb(0x1b1b1d));
+  for (const float x : {-0.8f, 0.8f})
+    container.Add(Cylinder({x, 0.19f, -0.8f}, {x, 0.19f, 0.8f}, 0.19f, 0.19f), Rgb(0x1b1b1d));
   return container;
 }
 

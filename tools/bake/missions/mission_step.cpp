@@ -56,7 +56,8 @@ void BakeSpokenNumbers(Output& output) {
       fields[field].Push(record(field, words, voice));
     }
     for (const Data& number : vocabulary["numbers"].Items()) {
-      fields[voice == Voice::Instructor ? "numbersInstrutor" : "numbersTower"].Push(record(number.AsText(), number, voice));
+      fields[voice == Voice::Instructor ? "numbersInstrutor" : "numbersTower"].Push(
+          record(number.AsText(), number, voice));
     }
   }
   output.WriteTemplate("KVSayManager",
@@ -74,7 +75,8 @@ void BakeGate(Output& output) {
   for (int stretch = 0; stretch < kStretches; ++stretch) {
     std::vector<Vec3> path;
     for (int side = 0; side <= kSidesEach; ++side) {
-      path.push_back(around((static_cast<float>(stretch) - 0.53f + 1.06f * static_cast<float>(side) / kSidesEach) / kStretches));
+      path.push_back(
+          around((static_cast<float>(stretch) - 0.53f + 1.06f * static_cast<float>(side) / kSidesEach) / kStretches));
     }
     const float shade = stretch % 2 == 0 ? 1 : 0.72f;
     Append(gate, Tinted(Tube(path, Vec2(kThickness), 6), {shade, shade, shade, 1}));
@@ -89,8 +91,9 @@ void PlanMissions(Plan& plan) {
   const std::string code = "tools/bake/missions";
   for (const std::string& file : ListContent("missions", ".json")) {
     plan.push_back({.name = std::string(WithoutExtension(file)),
-                    .inputs = {"content/" + file, "content/fragments/missions", "content/fragments/effects", "content/fragments/sounds", "content/constants.json", code,
-                               "tools/bake/sound", "data/resources/cities"},
+                    .inputs = {"content/" + file, "content/fragments/missions", "content/fragments/effects",
+                               "content/fragments/sounds", "content/constants.json", code, "tools/bake/sound",
+                               "data/resources/cities"},
                     .run = [file](Output& output) { BakeMission(file, output); },
                     .stage = 1,
                     .seconds = 3});

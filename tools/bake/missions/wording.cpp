@@ -66,8 +66,11 @@ std::string InUnits(std::string_view text, Units units) {
 }
 
 std::string ForSpeech(std::string_view text) {
-  static const std::map<std::string, std::string> spoken = {
-      {"m", "meters"}, {"ft", "feet"}, {"km", "kilometers"}, {"km/h", "kilometers per hour"}, {"mph", "miles per hour"}};
+  static const std::map<std::string, std::string> spoken = {{"m", "meters"},
+                                                            {"ft", "feet"},
+                                                            {"km", "kilometers"},
+                                                            {"km/h", "kilometers per hour"},
+                                                            {"mph", "miles per hour"}};
   const std::string plain = ReplaceEnclosed(text, '<', '>', [](std::string_view) { return std::string(); });
   std::string speech;
   for (std::string word : Split(ReplaceAll(ReplaceAll(plain, "°", " degrees"), "\n", " "), ' ')) {

@@ -13,7 +13,8 @@ double FrequencyOf(std::string_view note) {
   constexpr std::string_view kScale = "C.D.EF.G.A.B";
   constexpr int kTuningNote = 4 * 12 + 9;
   const int accidental = note.size() == 3 ? (note[1] == '#') - (note[1] == 'b') : 0;
-  const std::optional<double> octave = note.size() > 1 ? ParseNumber(note.substr(accidental == 0 ? 1 : 2)) : std::nullopt;
+  const std::optional<double> octave =
+      note.size() > 1 ? ParseNumber(note.substr(accidental == 0 ? 1 : 2)) : std::nullopt;
   if (!octave || note[0] < 'A' || note[0] > 'G') throw ContentError("\"" + std::string(note) + "\" is not a note");
   const int semitone = static_cast<int>(kScale.find(note[0])) + accidental;
   return 440 * std::exp2((*octave * 12 + semitone - kTuningNote) / 12);
@@ -44,7 +45,8 @@ void AddNote(Signal& signal, int start, double hertz, const SoundLayer& layer, c
   const float touch = 1 + layer.jitter * random.Range(-1, 1);
   for (const Vec3& partial : layer.partials) {
     const auto add = [&](double tuning, float share) {
-      AddPartial(signal, start, hertz * partial.x * tuning, touch * partial.y * share, layer.decay / partial.z, layer, timeline);
+      AddPartial(signal, start, hertz * partial.x * tuning, touch * partial.y * share, layer.decay / partial.z, layer,
+                 timeline);
     };
     add(1, 1);
     if (layer.chorus == 0) continue;

@@ -32,7 +32,8 @@ Signal MakeLayer(const SoundLayer& layer, const SoundRecipe& recipe, const Timel
   for (int index = 0; index < timeline.count; ++index) {
     const float time = timeline.TimeOf(index);
     signal[index] *= layer.envelope.Evaluate(time) * FromDecibels(flutter[index]) *
-                     std::pow(recipe.speed.Evaluate(time), layer.speedPower) * (layer.burns ? recipe.fire.Evaluate(time) : 1);
+                     std::pow(recipe.speed.Evaluate(time), layer.speedPower) *
+                     (layer.burns ? recipe.fire.Evaluate(time) : 1);
   }
   return signal;
 }

@@ -41,7 +41,8 @@ Signal MakeTone(const SoundLayer& layer, const Timeline& timeline, Generator& ra
     const double phase = random.Value();
     for (int index = 0; index < timeline.count && strength != 0; ++index) {
       const bool wouldAlias = (cycles[index + 1] - cycles[index]) * multiple > 0.45;
-      if (!wouldAlias) signal[index] += strength * static_cast<float>(std::sin(kTurn * (cycles[index] * multiple + phase)));
+      if (!wouldAlias)
+        signal[index] += strength * static_cast<float>(std::sin(kTurn * (cycles[index] * multiple + phase)));
     }
   }
   return signal;
@@ -119,7 +120,8 @@ Signal MakeWander(const SoundWander& wander, const Timeline& timeline, Generator
     for (int index = 0; index < timeline.count; ++index) {
       const double place = static_cast<double>(index) * static_cast<double>(keys.size()) / timeline.count;
       const auto key = static_cast<std::size_t>(place);
-      line[index] += SmoothStep(keys[key], keys[(key + 1) % keys.size()], static_cast<float>(place - std::floor(place)));
+      line[index] +=
+          SmoothStep(keys[key], keys[(key + 1) % keys.size()], static_cast<float>(place - std::floor(place)));
     }
   }
   return line;

@@ -31,7 +31,8 @@ MeshData HullBand(Vec3 size, float from, float to) {
       const float along = static_cast<float>(station) / kStations;
       const float fullness = along < 0.5f ? 0.86f + 0.28f * along : 1 - std::pow(2 * along - 1, 2.6f);
       const float flare = 0.8f + 0.2f * level;
-      ring.emplace_back(size.x / 2 * fullness * flare, size.y * level, size.z * (along * (0.93f + 0.07f * level) - 0.5f));
+      ring.emplace_back(size.x / 2 * fullness * flare, size.y * level,
+                        size.z * (along * (0.93f + 0.07f * level) - 0.5f));
     }
     ring.insert(ring.begin(), {Vec3(0, ring.front().y, ring.front().z), ring.front()});
   }
@@ -57,7 +58,8 @@ void AddHouse(Model& model, Vec3 floor, Vec3 size, unsigned color) {
     const float x = size.x / 2 + grow;
     const float z = size.z / 2 + grow;
     const float cut = x * 0.45f;
-    return Placed(Extrude({{-x, -z}, {x, -z}, {x, z - cut}, {x - cut, z}, {cut - x, z}, {-x, z - cut}}, bottom, top), floor);
+    return Placed(Extrude({{-x, -z}, {x, -z}, {x, z - cut}, {x - cut, z}, {cut - x, z}, {-x, z - cut}}, bottom, top),
+                  floor);
   };
   model.Add(storey(0, 0, size.y), color);
   model.Add(storey(0.06f, size.y - 1.25f, size.y - 0.5f), kGlass);
@@ -89,8 +91,18 @@ MeshData Carrier() {
   constexpr float kDeck = 16;
   Model ship;
   AddHull(ship, {38, 14.5f, 304}, 0x737e89, 0x555c64);
-  ship.Add(Extrude({{-22, -150}, {22, -150}, {22, -70}, {33, -55}, {33, 45}, {22, 65}, {22, 120}, {12, 150}, {-12, 150},
-                    {-22, 120}}, 14, kDeck), 0x3d4249);
+  ship.Add(Extrude({{-22, -150},
+                    {22, -150},
+                    {22, -70},
+                    {33, -55},
+                    {33, 45},
+                    {22, 65},
+                    {22, 120},
+                    {12, 150},
+                    {-12, 150},
+                    {-22, 120}},
+                   14, kDeck),
+           0x3d4249);
   const auto paint = [&ship](Vec2 center, Vec2 size, unsigned color) {
     ship.Add(Box({center.x, kDeck + 0.04f, center.y}, {size.x, 0.08f, size.y}), color);
   };
@@ -131,7 +143,8 @@ MeshData Bus() {
   bus.Add(Box({0, 3.75f, 0}, {2.4f, 0.5f, 22}), kSteel);
   bus.Add(Box({0, 4.1f, 0}, {12, 0.2f, 32}), 0x34383e);
   bus.AddPair(Box({5.7f, 4.21f, 0}, {0.45f, 0.04f, 32}), kYellow);
-  for (int dash = -2; dash <= 2; ++dash) bus.Add(Box({0, 4.21f, static_cast<float>(dash) * 6}, {0.35f, 0.04f, 2.8f}), kPaint);
+  for (int dash = -2; dash <= 2; ++dash)
+    bus.Add(Box({0, 4.21f, static_cast<float>(dash) * 6}, {0.35f, 0.04f, 2.8f}), kPaint);
   return bus.mesh;
 }
 
@@ -147,7 +160,8 @@ MeshData Missile() {
   missile.Add(Revolve({{0, 1.9f}, {0.09f, 1.7f}, {0.14f, 1.3f}}, 10), 0xa3302b);
   missile.Add(Revolve({{0.14f, 1.3f}, {0.14f, -1.6f}, {0, -1.6f}}, 10), kPaint);
   for (const float roll : {45.0f, 135.0f}) {
-    missile.Add(Placed(Extrude({{0, -0.7f}, {0.5f, -1.55f}, {-0.5f, -1.55f}}, -0.015f, 0.015f), {}, Euler(0, 0, roll)), 0x707b86);
+    missile.Add(Placed(Extrude({{0, -0.7f}, {0.5f, -1.55f}, {-0.5f, -1.55f}}, -0.015f, 0.015f), {}, Euler(0, 0, roll)),
+                0x707b86);
   }
   return missile.mesh;
 }
@@ -156,7 +170,8 @@ MeshData Missile() {
 MeshData Climbers() {
   Model party;
   party.Add(Ellipsoid({-3.5f, 0, 1}, {1.6f, 1.5f, 2.2f}, 8), kYellow);
-  const std::pair<Vec3, unsigned> people[] = {{{0, 0, 0}, 0xd8322a}, {{1.4f, 0, -1}, 0x1f6fd0}, {{-1, 0, -1.6f}, 0xff7a1a}};
+  const std::pair<Vec3, unsigned> people[] = {
+      {{0, 0, 0}, 0xd8322a}, {{1.4f, 0, -1}, 0x1f6fd0}, {{-1, 0, -1.6f}, 0xff7a1a}};
   for (const auto& [feet, suit] : people) {
     Model person;
     person.AddPair(Cylinder({0.2f, -0.6f, 0}, {0.12f, 1, 0}, 0.13f, 0.15f, 6), kGlass);
@@ -171,7 +186,8 @@ MeshData Climbers() {
 void PlanVehicles(Plan& plan) {
   plan.push_back({"vehicles", {"tools/bake/vehicles", "tools/bake/geometry"}, [](Output& output) {
                     const std::pair<const char*, MeshData (*)()> models[] = {
-                        {"boat", PatrolBoat}, {"carrier", Carrier}, {"bus", Bus}, {"bus_wheel", BusWheel}, {"missile", Missile}, {"climbers", Climbers}};
+                        {"boat", PatrolBoat},    {"carrier", Carrier}, {"bus", Bus},
+                        {"bus_wheel", BusWheel}, {"missile", Missile}, {"climbers", Climbers}};
                     for (const auto& [name, make] : models) {
                       output.WriteResource("meshes/vehicles/" + std::string(name) + ".glb", make().Encode());
                     }

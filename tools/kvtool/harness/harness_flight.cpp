@@ -10,12 +10,12 @@
 #include "hud/hud_manager.h"
 #include "hud/messages/fadeout.h"
 #include "hud/messages/hud_chat_box.h"
+#include "hud/navigation/landing_helper.h"
 #include "kvtool/harness/harness.h"
+#include "missions/mission.h"
 #include "multiplayer/player_mutiplayer_controller.h"
 #include "session/camera/kv_camera_manager.h"
 #include "session/game_manager.h"
-#include "missions/mission.h"
-#include "hud/navigation/landing_helper.h"
 
 namespace kv::tool {
 namespace {
@@ -67,7 +67,9 @@ Data MissionState(const Mission& mission) {
   return Data::Map({{"step", mission.index},
                     {"kind", step ? Data(step->moduleName) : Data()},
                     {"target", marker.isEnabled ? Data(marker.objectivePosition - GameManager::WorldOffset()) : Data()},
-                    {"outcome", mission.IsWon() ? Data("won") : mission.HasFailed() ? Data("failed") : Data()}});
+                    {"outcome", mission.IsWon()       ? Data("won")
+                                : mission.HasFailed() ? Data("failed")
+                                                      : Data()}});
 }
 
 Data OtherPlayers() {

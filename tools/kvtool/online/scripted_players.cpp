@@ -69,7 +69,8 @@ void ScriptedPlayers::Add(const ScriptedPlayer& player) {
 void ScriptedPlayers::Call(std::string_view player, std::string_view name, const std::vector<CallArgument>& arguments) {
   const std::scoped_lock lock(mutex_);
   Client& caller = *Find(player);
-  if (!caller.client.Call(caller.object, kAllPlayers, name, arguments)) throw HarnessError("the call could not be made");
+  if (!caller.client.Call(caller.object, kAllPlayers, name, arguments))
+    throw HarnessError("the call could not be made");
 }
 
 void ScriptedPlayers::Move(std::string_view player, Vec3 position) {
@@ -90,7 +91,8 @@ void EnterRoom(Harness& game) {
 
 int CountProxies() {
   const std::vector<PlayerMutiplayerController*> players = Scene::FindAll<PlayerMutiplayerController>();
-  return static_cast<int>(std::ranges::count(players, true, &PlayerMutiplayerController::DoAIInstantiatedAircraftUpdate));
+  return static_cast<int>(
+      std::ranges::count(players, true, &PlayerMutiplayerController::DoAIInstantiatedAircraftUpdate));
 }
 
 }  // namespace kv::tool

@@ -73,7 +73,7 @@ void TakeOwnAds(const Album& album) {
 
 void TakeConsentAndLeaderboard(const Album& album) {
   const TemporaryFolder state;
-  const std::pair<const char*, int> rivals[] = {{"Amelia", 412'380}, {"Kenji", 268'114},   {"Zoë", 190'951},
+  const std::pair<const char*, int> rivals[] = {{"Amelia", 412'380}, {"Kenji", 268'114},    {"Zoë", 190'951},
                                                 {"Tiago", 61'207},   {"Pilot4821", 20'733}, {"Ngozi", 7'316},
                                                 {"Lars", 1'185},     {"Marisol", 402}};
   for (ScoreStore store(state / "scores.sqlite"); const auto& [name, seconds] : rivals) {

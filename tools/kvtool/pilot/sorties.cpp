@@ -56,8 +56,8 @@ void Fight(Harness& harness, TestPilot& pilot, const EnemyGroupModule& group) {
         // Fast in a straight line, and slow in a turn, which would otherwise be wider than the enemy's.
         const float aligned = 1 - InverseLerp(10, 30, std::abs(DeltaAngle(state.track, bearing)));
         const float speed = std::min(enemy->Speed + aligned * (distance - kTrail) / 15, pilot.Figures().cruiseSpeed);
-        pilot.Steer({extending ? state.track : bearing,
-                     place.y + (group.flyingTargets ? kAboveAircraft : kAboveBoats), std::max(speed, slowest)});
+        pilot.Steer({extending ? state.track : bearing, place.y + (group.flyingTargets ? kAboveAircraft : kAboveBoats),
+                     std::max(speed, slowest)});
         if (group.NearestTarget && Time::Now() >= nextTap) {
           nextTap = Time::Now() + kTapSeconds;
           harness.Tap("Buttons/Fire");
@@ -131,8 +131,8 @@ void LandOnVehicle(Harness& harness, TestPilot& pilot, const LandingOnVehicleMod
 bool FlyFigure(Harness& harness, TestPilot& pilot, const InputModule& step) {
   using enum InputModule::InputType;
   constexpr float kAerobaticRoll = 150;  // degrees a second
-  constexpr float kSteepClimb = 10;  // m/s
-  constexpr float kClimbPitch = 30;  // degrees
+  constexpr float kSteepClimb = 10;      // m/s
+  constexpr float kClimbPitch = 30;      // degrees
   const bool roll = (step.input == BankDegrees || step.input == BankDegreesSigned) &&
                     pilot.Figures().handling.rollRate >= kAerobaticRoll;
   const bool zoom = step.input == RateOfClimb && step.value > kSteepClimb;

@@ -35,7 +35,8 @@ void AdjustTerrainOffset::GetObjects() {
   if (!cityInfo) cityInfo = Scene::Find<CityInfo>();
   CityOffsetConfigs config{cityInfo ? cityInfo->cityName : source ? source->Root()->Name() : city, {}};
   for (const Renderer* renderer : source ? source->GetAllInChildren<Renderer>() : Scene::FindAll<Renderer>()) {
-    if (!renderer->material || !renderer->material->GetShader() || FindNamed(config.items, renderer->Owner()->Name())) continue;
+    if (!renderer->material || !renderer->material->GetShader() || FindNamed(config.items, renderer->Owner()->Name()))
+      continue;
     const std::string& shader = renderer->material->GetShader()->Name();
     config.items.push_back({renderer->Owner()->Name(), shader, 0});
     if (!FindNamed(shaderConfigs, shader)) shaderConfigs.push_back({shader, 0});
@@ -50,7 +51,8 @@ void AdjustTerrainOffset::GetObjects() {
 void RemoveLods::doRay() const {
   constexpr float kLongestDrop = 5000;
   for (Object* child : Owner()->Children()) {
-    if (const auto hit = Physics::Raycast(child->Position(), kDown, kLongestDrop, LayerMask::All())) child->SetPosition(hit->point);
+    if (const auto hit = Physics::Raycast(child->Position(), kDown, kLongestDrop, LayerMask::All()))
+      child->SetPosition(hit->point);
   }
 }
 

@@ -111,7 +111,8 @@ class AirportInfoPoser : public Component {
   std::shared_ptr<AssetRequest<Template>> airportRequest, propsRequest;
 
   void Describe(Fields& fields) override {
-    KV_FIELDS(resourcePath, spawnPosition, spawnRotation, nameSpawn, old_spawnPosition, old_spawnRotation, old_nameSpawn);
+    KV_FIELDS(resourcePath, spawnPosition, spawnRotation, nameSpawn, old_spawnPosition, old_spawnRotation,
+              old_nameSpawn);
     KV_FIELDS(spawned, old_spawned, PropsSpawned, MyProps, PropsParent, MyAirport);
   }
 };

@@ -37,7 +37,9 @@ class Builder {
   void BuildTower(Vec2 place, float height) {
     const Vec3 foot = airport_.OnPavement(place);
     const float cab = 2.6f + height * 0.07f, floor = height - cab * 0.8f;
-    const auto drum = [&](float bottom, float top, float lower, float upper) { return Cylinder(foot + kUp * bottom, foot + kUp * top, lower, upper, 8); };
+    const auto drum = [&](float bottom, float top, float lower, float upper) {
+      return Cylinder(foot + kUp * bottom, foot + kUp * top, lower, upper, 8);
+    };
     result.AddSolid(drum(-2, floor, cab * 0.72f, cab * 0.5f), kCladding);
     result.Add(drum(floor - cab * 0.6f, floor, cab * 0.5f, cab * 1.05f), kCladding);
     result.Add(drum(floor, height - 0.6f, cab * 0.88f, cab * 1.05f), Rgb(0x27485a));
@@ -63,33 +65,39 @@ class Builder {
 
   /// Nose to the buildings, `back` metres from the apron's edge.
   void Park(const Structure& aircraft, const Strip& bay, float back, float scale) {
-    result.Place(aircraft, airport_.OnPavement(bay.At(0, bay.width / 2 - back)), HeadingOf(RightOf(bay.direction)), scale);
+    result.Place(aircraft, airport_.OnPavement(bay.At(0, bay.width / 2 - back)), HeadingOf(RightOf(bay.direction)),
+                 scale);
   }
 
   /// A half cylinder that lies across a plot.
   void AddVault(const Strip& plot, float springing, float rise, Vec3 colour) {
     const MeshData vault = Cylinder({-0.5f, 0, 0}, {0.5f, 0, 0}, 1, 1, 12);
-    result.Add(Placed(vault, Raised(plot.centre, springing), Euler(0, HeadingOf(plot.direction), 0), {plot.width, rise, plot.length / 2}), colour);
+    result.Add(Placed(vault, Raised(plot.centre, springing), Euler(0, HeadingOf(plot.direction), 0),
+                      {plot.width, rise, plot.length / 2}),
+               colour);
   }
 
   void BuildTerminal(const Apron& apron) {
     const Strip plot = apron.Plot();
     const float ground = airport_.Height(plot.centre);
     const bool large = apron.strip.width > 200;
-    result.AddBlock(plot.Part(0, -plot.width / 2 + 9, plot.length * 0.94f, 18), ground, ground + 10, Walls::Glass, kGlazing, kCladding);
+    result.AddBlock(plot.Part(0, -plot.width / 2 + 9, plot.length * 0.94f, 18), ground, ground + 10, Walls::Glass,
+                    kGlazing, kCladding);
     ForEachBay(plot, 330, [&](const Strip& bay, int /*index*/) {
       const Strip hall = bay.Part(0, 6, bay.length * 0.55f, bay.width - 14);
       const float eaves = ground + (large ? 22 : 17);
       result.AddBlock(hall, ground, eaves, Walls::Glass, kGlazing, kCladding);
-      ForEachBay(hall.Grown(3), 45, [&](const Strip& roof, int /*index*/) { AddVault(roof, eaves, 3.5f, Vec3(0.95f)); });
+      ForEachBay(hall.Grown(3), 45,
+                 [&](const Strip& roof, int /*index*/) { AddVault(roof, eaves, 3.5f, Vec3(0.95f)); });
     });
-    ForEachBay(apron.strip.Part(0, 0, apron.strip.length * 0.9f, apron.strip.width), large ? 88 : 66, [&](const Strip& bay, int index) {
-      const float scale = large && index % 3 == 0 ? 1.65f : 1;
-      const Vec3 door = Raised(bay.At(3 * scale, bay.width / 2 - 17 - 5 * scale), ground + 4.4f);
-      result.AddBeam(Raised(bay.At(14, bay.width / 2), ground + 5), door, 2.8f, Rgb(0xc4c6c8));
-      result.AddBeam(Raised(OnMap(door), ground), door, 0.9f, kDarkGrey);
-      if (random_.Value() < 0.72f) Park(ParkedAirliner(AirlineColour()), bay, 17 + 19 * scale, scale);
-    });
+    ForEachBay(apron.strip.Part(0, 0, apron.strip.length * 0.9f, apron.strip.width), large ? 88 : 66,
+               [&](const Strip& bay, int index) {
+                 const float scale = large && index % 3 == 0 ? 1.65f : 1;
+                 const Vec3 door = Raised(bay.At(3 * scale, bay.width / 2 - 17 - 5 * scale), ground + 4.4f);
+                 result.AddBeam(Raised(bay.At(14, bay.width / 2), ground + 5), door, 2.8f, Rgb(0xc4c6c8));
+                 result.AddBeam(Raised(OnMap(door), ground), door, 0.9f, kDarkGrey);
+                 if (random_.Value() < 0.72f) Park(ParkedAirliner(AirlineColour()), bay, 17 + 19 * scale, scale);
+               });
   }
 
   void BuildHangars(const Apron& apron) {
@@ -99,27 +107,32 @@ class Builder {
       const float ground = airport_.Height(bay.centre);
       const Strip shed = bay.Part(0, 0, bay.length * 0.8f, bay.width * 0.9f);
       if (index % 3 == 1 && plot.width < 50) {
-        return result.AddHouse(shed.Part(0, 0, shed.length, shed.width * 0.6f), ground, ground + 6.8f, Rgb(0xf4eedc), Rgb(0xb9503a));
+        return result.AddHouse(shed.Part(0, 0, shed.length, shed.width * 0.6f), ground, ground + 6.8f, Rgb(0xf4eedc),
+                               Rgb(0xb9503a));
       }
       result.AddBlock(shed, ground, ground + height, Walls::Plain, kCladding, kCladding);
       AddVault(shed.Grown(0.3f), ground + height, height * 0.5f, Pick({0xa9b4bc, 0xc9ccce, 0x7f9cb0}, random_));
-      result.AddBlock(shed.Part(0, -shed.width / 2, shed.length * 0.8f, 1), ground, ground + height * 0.7f, Walls::Plain, Rgb(0x56708a), kDarkGrey);
+      result.AddBlock(shed.Part(0, -shed.width / 2, shed.length * 0.8f, 1), ground, ground + height * 0.7f,
+                      Walls::Plain, Rgb(0x56708a), kDarkGrey);
     });
     const bool large = apron.strip.width > 150;
     ForEachBay(apron.strip, large ? 130 : 38, [&](const Strip& bay, int index) {
       if (index % 4 == 2) return;
       if (large) return Park(ParkedAirliner(AirlineColour()), bay, 60, 1.6f);
-      index % 2 == 0 || bay.width < 80 ? Park(ParkedCommuter(AirlineColour()), bay, 15, 0.9f) : Park(ParkedAirliner(AirlineColour()), bay, 20, 0.6f);
+      index % 2 == 0 || bay.width < 80 ? Park(ParkedCommuter(AirlineColour()), bay, 15, 0.9f)
+                                       : Park(ParkedAirliner(AirlineColour()), bay, 20, 0.6f);
     });
   }
 
   void BuildLodges(const Apron& apron) {
     ForEachBay(apron.Plot(), 22, [&](const Strip& bay, int index) {
       const float ground = airport_.Height(bay.centre);
-      result.AddHouse(bay.Part(0, 0, bay.length * 0.88f, 11), ground, ground + (index % 2 == 0 ? 6.8f : 4), Rgb(0xcfc8b8), Pick({0x2f6fa8, 0x2f7d5c, 0xa8402f}, random_));
+      result.AddHouse(bay.Part(0, 0, bay.length * 0.88f, 11), ground, ground + (index % 2 == 0 ? 6.8f : 4),
+                      Rgb(0xcfc8b8), Pick({0x2f6fa8, 0x2f7d5c, 0xa8402f}, random_));
     });
     if (airport_.runways.empty()) return;
-    ForEachBay(apron.strip, 30, [&](const Strip& bay, int /*index*/) { Park(ParkedCommuter(AirlineColour()), bay, 13, 1); });
+    ForEachBay(apron.strip, 30,
+               [&](const Strip& bay, int /*index*/) { Park(ParkedCommuter(AirlineColour()), bay, 13, 1); });
   }
 
   void PitchTents(const Apron& apron) {
@@ -127,7 +140,8 @@ class Builder {
     for (int tent = 0; tent < 46; ++tent) {
       const float along = random_.Range(-0.5f, 0.5f) * camp.length, right = random_.Range(-0.5f, 0.5f) * camp.width;
       const Vec3 radii = Vec3(1.7f, 1.5f, 2.1f) * (tent % 9 == 0 ? 2.0f : 1.0f);
-      result.Add(Ellipsoid(airport_.OnPavement(camp.At(along, right)) + kDown * 0.2f, radii, 6), Pick({0xf2c020, 0xf2c020, 0xf07820, 0xd83828, 0x2f7fc0}, random_));
+      result.Add(Ellipsoid(airport_.OnPavement(camp.At(along, right)) + kDown * 0.2f, radii, 6),
+                 Pick({0xf2c020, 0xf2c020, 0xf07820, 0xd83828, 0x2f7fc0}, random_));
     }
     result.AddLight(airport_.OnPavement(camp.centre) + kUp * 3.0f, 0xffd9a0, 3);
   }

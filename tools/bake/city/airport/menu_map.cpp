@@ -49,7 +49,8 @@ Data SpawnMarkers(const AirportLayout& airport, const std::string& markerMesh) {
   return node;
 }
 
-Data Chart(CityFiles& files, const AirportLayout& airport, const GroundPainter& painter, std::span<const ScatterItem> scatter) {
+Data Chart(CityFiles& files, const AirportLayout& airport, const GroundPainter& painter,
+           std::span<const ScatterItem> scatter) {
   const std::string name = airport.description.id + "_chart";
   const MapSquare square = ChartSquare(airport);
   std::vector<ScatterItem> houses;
@@ -64,19 +65,23 @@ Data Chart(CityFiles& files, const AirportLayout& airport, const GroundPainter& 
   const Vec3 origin = Horizontal(airport.centre);
   Data node = MeshNode("Chart", files.AddMesh(name + "_sheet", sheet, origin), material);
 
-  MeshData pavement = Flattened(PaintPavement(airport), 0, 0), roofs = Flattened(BuildAirportBuildings(airport).mesh, airport.centre.y - 60, 0.025f);
+  MeshData pavement = Flattened(PaintPavement(airport), 0, 0),
+           roofs = Flattened(BuildAirportBuildings(airport).mesh, airport.centre.y - 60, 0.025f);
   for (Vec3& half : pavement.normals) half.y = 0;
   for (size_t index = 0; index < roofs.colors.size(); ++index) {
-    roofs.colors[index] = Vec4(Vec3(roofs.colors[index]) * (0.88f + 0.2f * Dot(roofs.normals[index], {-0.8f, 0.3f, 0.6f})), 1);
+    roofs.colors[index] =
+        Vec4(Vec3(roofs.colors[index]) * (0.88f + 0.2f * Dot(roofs.normals[index], {-0.8f, 0.3f, 0.6f})), 1);
   }
-  node["children"].Push(MeshNode("Pavement", files.AddMesh(name + "_pavement", pavement, origin), MaterialOf("RunwayChart")));
+  node["children"].Push(
+      MeshNode("Pavement", files.AddMesh(name + "_pavement", pavement, origin), MaterialOf("RunwayChart")));
   node["children"].Push(MeshNode("Roofs", files.AddMesh(name + "_roofs", roofs, origin), MaterialOf("Unlit")));
   return node;
 }
 
 }  // namespace
 
-void AddMenuMap(CityFiles& files, const Landscape& land, const GroundPainter& painter, std::span<const ScatterItem> scatter) {
+void AddMenuMap(CityFiles& files, const Landscape& land, const GroundPainter& painter,
+                std::span<const ScatterItem> scatter) {
   const std::string marker = files.AddMesh("spawn_marker", Marker());
   Data airports = Node(land.city.id + "_airports");
   airports["children"] = std::vector<Data>(land.airports.size());

@@ -6,6 +6,7 @@
 namespace kv::bake {
 
 /// Adds the model that the menu looks down on to choose a spawn point: a flat chart of each airport with its markers.
-void AddMenuMap(CityFiles& files, const Landscape& land, const GroundPainter& painter, std::span<const ScatterItem> scatter);
+void AddMenuMap(CityFiles& files, const Landscape& land, const GroundPainter& painter,
+                std::span<const ScatterItem> scatter);
 
 }  // namespace kv::bake

@@ -84,7 +84,8 @@ void Erode(Field& heights, float strength, uint32_t seed) {
       }
     }
     const float cell = coarse.CellSize();
-    heights.Update([&](Vec2 point, float& height) { height += total.At(Warped(point, cell * 2.3f, cell * 0.6f, seed)); });
+    heights.Update(
+        [&](Vec2 point, float& height) { height += total.At(Warped(point, cell * 2.3f, cell * 0.6f, seed)); });
   }
 }
 

@@ -34,7 +34,9 @@ Field Field::Blurred(float metres) const {
   // Each pass averages along the rows and transposes, so four of them blur twice each way.
   for (int pass = 0; pass < 4; ++pass) {
     ParallelFor(side_, [&](int row) {
-      const auto sample = [&](int column) { return static_cast<double>(result(std::clamp(column, 0, side_ - 1), row)); };
+      const auto sample = [&](int column) {
+        return static_cast<double>(result(std::clamp(column, 0, side_ - 1), row));
+      };
       double sum = 0;
       for (int column = -reach; column < reach; ++column) sum += sample(column);
       for (int column = 0; column < side_; ++column) {
@@ -61,7 +63,8 @@ void Field::LimitSlope(float slope) {
       for (int column = first; column >= 2 && column < side_ - 2; column += sense) {
         float value = (*this)(column, row);
         for (size_t step = 0; step < std::size(kSteps); ++step) {
-          value = std::min(value, (*this)(column - sense * kSteps[step][0], row - sense * kSteps[step][1]) + rises[step]);
+          value =
+              std::min(value, (*this)(column - sense * kSteps[step][0], row - sense * kSteps[step][1]) + rises[step]);
         }
         (*this)(column, row) = value;
       }

@@ -28,7 +28,8 @@ class Field {
   float At(Vec2 point) const {
     if (values_.empty()) return 0;
     const float last = static_cast<float>(side_ - 1) - 0.001f;
-    const float x = Clamp((point.x + halfSize_) / cellSize_, 0, last), y = Clamp((point.y + halfSize_) / cellSize_, 0, last);
+    const float x = Clamp((point.x + halfSize_) / cellSize_, 0, last),
+                y = Clamp((point.y + halfSize_) / cellSize_, 0, last);
     const int column = static_cast<int>(x), row = static_cast<int>(y);
     const float* low = &values_[Index(column, row)];
     const float* high = low + side_;

@@ -65,7 +65,8 @@ float Landscape::Ceiling(Vec2 point, bool forGround) const {
   for (const AirportLayout& airport : airports) {
     if (Distance(point, OnMap(airport.centre)) > airport.radius + 2 * kApproachLength) continue;
     if (airport.runways.empty()) ceiling = std::min(ceiling, HeliportCeiling(airport, point));
-    for (const auto& runway : airport.runways) ceiling = std::min(ceiling, ApproachCeiling(airport, runway, point, forGround));
+    for (const auto& runway : airport.runways)
+      ceiling = std::min(ceiling, ApproachCeiling(airport, runway, point, forGround));
   }
   return ceiling;
 }

@@ -53,7 +53,8 @@ class MapCanvas {
 /// Writes a colour into a picture, held to 0..1.
 inline void SetPixel(ImageData& image, int x, int y, Vec4 colour) {
   uint8_t* pixel = image.At(x, y);
-  for (int channel = 0; channel < 4; ++channel) pixel[channel] = static_cast<uint8_t>(Clamp01(colour[channel]) * 255 + 0.5f);
+  for (int channel = 0; channel < 4; ++channel)
+    pixel[channel] = static_cast<uint8_t>(Clamp01(colour[channel]) * 255 + 0.5f);
 }
 
 /// A square picture whose pixels are `paint(x, y)`.
