@@ -5,6 +5,7 @@
 #include "bake/content.h"
 #include "bake/missions/places.h"
 #include "bake/plan.h"
+#include "common/temporary_folder.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -50,6 +51,7 @@ class Stage {
 
   const MissionFile::Picture& picture_;
   Places places_;
+  tool::TemporaryFolder profile_;
   Game game_;
 };
 
@@ -57,7 +59,8 @@ Stage::Stage(const MissionFile& mission)
     : picture_(mission.picture),
       places_(mission.city, mission.frame),
       game_({.headless = true,
-             .engine = {.dataFolder = BakeFolders().data, .deterministic = true, .today = Date{2026, 6, 15}}}) {
+             .engine = {.dataFolder = BakeFolders().data, .deterministic = true, .today = Date{2026, 6, 15}},
+             .online = {.profileFolder = profile_.Path()}}) {
   Preferences::SetString("GAME_MODE", "MISSION");
   Preferences::SetString("OPTIONS_CONTROLLER", "JOYSTICK");
   Preferences::SetString("MISSION_SELECTED_PREFAB", mission.Name());
