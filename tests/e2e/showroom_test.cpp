@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/widgets.h"
 #include "kvtool/harness/showroom_steps.h"
 #include "menus/location/airport_map.h"
@@ -241,6 +242,31 @@ TEST(Location, MendsStoredPlacesThatDontExistAndFitsEveryScreen) {
       EXPECT_THAT(LayoutFaults(), IsEmpty());
     }
   }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+TEST(Showroom, MarkersFollowTheirCitiesUnderAPerspectiveCamera) {
+  Harness game;
+  game.UntilMenu();
+  const Object* globe = Build(R"({"children": [
+    {"name": "Near"}, {"name": "Far"},
+    {"name": "Page", "components": {"Canvas": {}}}]})");
+  Camera* camera = Camera::Main();
+  globe->Find("Near")->Add<UIAlwaysLookToCamera>()->cameraTransform = camera->Owner();
+  EarthCanvasManager& markers = *Object::Create("Markers")->Add<EarthCanvasManager>();
+  markers.myCamera = camera;
+  Scene::Find<MenuCameraAnimation>()->SetEnabled(false);
+  for (const auto& [name, depth] : {std::pair{"Near", 50.0f}, {"Far", 90.0f}}) {
+    globe->Find(name)->SetPosition(camera->Owner()->TransformPoint({0, 0, depth}));
+    markers.lstCities.emplace_back(globe->Find(name));
+    markers.lstCitiesUI.emplace_back(Instantiate("menus/city_marker", globe->Find("Page"))->Get<RectTransform>());
+  }
+  game.Run(0.1);
+  const Vec2 expected = camera->WorldToScreenPoint(globe->Find("Near")->Position());
+  EXPECT_LT(Length(markers.lstCitiesUI[0]->ScreenPosition() - expected), 5);
+  EXPECT_EQ(markers.cityComponents[0]->fadeValue, 1);
+  EXPECT_EQ(markers.cityComponents[1]->fadeValue, 0);
+  EXPECT_LT(Dot(globe->Find("Near")->Forward(), camera->Owner()->Forward()), -0.9f);
   EXPECT_EQ(game.Errors(), 0);
 }
 

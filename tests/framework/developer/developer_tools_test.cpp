@@ -1,11 +1,15 @@
+#include "aircraft/kv_aircraft.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/developer/editing_tools.h"
 #include "framework/developer/kv_screen_shot_position.h"
+#include "framework/developer/test_drivers.h"
+#include "hud/screens/pause_widgets.h"
 #include "kvtool/harness/harness.h"
 #include "session/game_manager.h"
 #include "support/test_support.h"
@@ -78,6 +82,32 @@ TEST(DeveloperTools, StageAPictureAndChangeTheWeatherInAFlight) {
   tools->Get<Slider>()->SetValue(7);
   EXPECT_EQ(Scene::Find<WeatherManager>()->Preset, WeatherPreset::Stormy);
   EXPECT_EQ(tools->Get<Text>()->text, "Stormy");
+}
+
+TEST(DeveloperTools, TheDashesOfARingAreNumberedAndOtherChildrenLeftAlone) {
+  tool::Harness game;
+  game.UntilMenu();
+  const Object* ring = Build(R"({"components": {"RotateAll": {"executar": true}}, "children": [
+    {"name": "Aircraft", "components": {"Image": {}}},
+    {"name": "Dash", "components": {"Image": {}, "HUDTracoFade": {}}}]})");
+  game.Run(0.1);
+  EXPECT_EQ(ring->Child(0)->Name(), "Aircraft");
+  EXPECT_EQ(ring->Find("0")->Get<HUDTracoFade>()->myImage.Get(), ring->Child(1)->Get<Image>());
+}
+
+TEST(DeveloperTools, TheProbesReportTheBankAndTheThrottleKey) {
+  tool::Harness game;
+  game.StartFlight();
+  Object* probes = Build(R"({"components": {"SignedBankDegreesTest": {}, "TestInputs": {}}})");
+  probes->Get<SignedBankDegreesTest>()->aircraft = GameManager::AircraftTransform->Get<KVAircraft>();
+  game.Run(0.1);
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogLevel /*level*/, std::string_view line) { lines.emplace_back(line); });
+  GameManager::AircraftTransform->SetRotation(Euler(0, 80, -30));
+  probes->Get<SignedBankDegreesTest>()->OnUpdate();
+  EXPECT_NEAR(std::abs(std::stof(lines.back())), 30, 0.1f);
+  probes->Get<TestInputs>()->OnUpdate();
+  EXPECT_THAT(lines.back(), testing::StartsWith("---> "));
 }
 
 }  // namespace
