@@ -19,7 +19,10 @@ struct AudioClip {
   std::vector<std::int16_t> samples;
 
   /// Seconds.
-  float Length() const { return static_cast<float>(samples.size() / channels) / static_cast<float>(sampleRate); }
+  float Length() const {
+    const size_t frames = samples.size() / static_cast<size_t>(channels);
+    return static_cast<float>(frames) / static_cast<float>(sampleRate);
+  }
 
   /// From a WAV, FLAC or Ogg file. Throws for a damaged one.
   static AudioClip Decode(std::string_view bytes);

@@ -15,7 +15,8 @@ class EventBase {
  public:
   EventBase() = default;
   EventBase(const EventBase& /*other*/) {}
-  EventBase& operator=(const EventBase& /*other*/) { return *this; }
+  // Assigning keeps this list's own subscribers, which is right for assigning to itself too.
+  EventBase& operator=(const EventBase& /*other*/) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   EventBase(EventBase&&) = default;
   EventBase& operator=(EventBase&&) = default;
   ~EventBase() = default;

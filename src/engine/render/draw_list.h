@@ -73,7 +73,7 @@ class DrawList {
     float distance;
     size_t index;
 
-    auto operator<=>(const SortKey&) const = default;
+    auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on `= default`
   };
 
   template <class Wanted>

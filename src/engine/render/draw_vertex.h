@@ -8,7 +8,9 @@ namespace kv {
 
 /// A colour in four bytes, red first in memory.
 constexpr uint32_t PackColor(Color color) {
-  const auto byte = [](float channel) { return static_cast<uint32_t>(Clamp01(channel) * 255 + 0.5f); };
+  const auto byte = [](float channel) {
+    return static_cast<uint32_t>(Clamp01(channel) * 255 + 0.5f);
+  };  // NOLINT(bugprone-incorrect-roundings): never negative
   return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
 }
 

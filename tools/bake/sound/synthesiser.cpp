@@ -58,8 +58,10 @@ Signal MakeChannel(const SoundRecipe& recipe, const Timeline& timeline, int chan
 AudioClip Synthesise(const SoundRecipe& recipe) {
   Timeline timeline{.loop = recipe.loop, .speed = recipe.speed};
   timeline.count = timeline.SamplesIn(recipe.seconds);
+  const int channelCount = recipe.stereo ? 2 : 1;
   std::vector<Signal> channels;
-  for (int channel = 0; channel < (recipe.stereo ? 2 : 1); ++channel) {
+  channels.reserve(channelCount);
+  for (int channel = 0; channel < channelCount; ++channel) {
     channels.push_back(MakeChannel(recipe, timeline, channel));
   }
   return Master(std::move(channels), timeline, recipe.loudness);

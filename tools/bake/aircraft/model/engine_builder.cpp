@@ -30,7 +30,7 @@ void BuildTurbofan(const EngineDescription& engine, size_t index, int sides, int
   };
   const MeshData cowl = turned({{0.92f, 0.035f}, {0.975f, 0.12f}, {1, 0.27f}, {0.985f, 0.45f}}, sides);
   if (chart < 0) {
-    const Vec2 joint = cowl.uvs[static_cast<size_t>(sides + 1)];
+    const Vec2 joint = cowl.uvs[static_cast<size_t>(sides) + 1];
     chart = model.atlas.Add({Paint::Engine, false, cowl, {{joint, {-joint.x, joint.y}}}, 0.6f});
   }
   model.AddFixed(PaintAtlas::OnChart(cowl, chart));

@@ -19,7 +19,9 @@ class Field {
   float HalfSize() const { return halfSize_; }
   std::vector<float>& Values() { return values_; }
   const std::vector<float>& Values() const { return values_; }
-  size_t Index(int column, int row) const { return static_cast<size_t>(row * side_ + column); }
+  size_t Index(int column, int row) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(side_) + static_cast<size_t>(column);
+  }
   float& operator()(int column, int row) { return values_[Index(column, row)]; }
   float operator()(int column, int row) const { return values_[Index(column, row)]; }
   Vec2 PointOf(int column, int row) const { return Vec2(column, row) * cellSize_ - halfSize_; }

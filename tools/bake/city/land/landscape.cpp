@@ -121,6 +121,7 @@ void Landscape::TraceStreams() {
   MapCanvas canvas(heights);
   for (const auto& stream : streams) {
     std::vector<Vec2> path;
+    path.reserve(stream.size());
     for (const Vec3& point : stream) path.push_back(OnMap(point));
     canvas.Stroke(path, kCellSize, Vec4(1));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "bake/city/city_description.h"
@@ -54,7 +55,7 @@ class MapCanvas {
 inline void SetPixel(ImageData& image, int x, int y, Vec4 colour) {
   uint8_t* pixel = image.At(x, y);
   for (int channel = 0; channel < 4; ++channel)
-    pixel[channel] = static_cast<uint8_t>(Clamp01(colour[channel]) * 255 + 0.5f);
+    pixel[channel] = static_cast<uint8_t>(std::lround(Clamp01(colour[channel]) * 255));
 }
 
 /// A square picture whose pixels are `paint(x, y)`.
