@@ -109,8 +109,10 @@ class GameManager : public Component {
 
   // The floating origin: world position = scene position - offset.
 
-  /// With the new offset, once the city and the player have moved. A flight starts and ends without subscribers.
-  static inline Event<Vec3> OnWorldOffsetChanged;
+  /// Raised with the new offset, once the city and the player have moved.
+  using onWorldOffsetChanged = Event<Vec3>;
+  /// A flight starts and ends without subscribers.
+  static inline onWorldOffsetChanged OnWorldOffsetChanged;
   /// A jetman's world is shifted only once in a flight.
   static inline bool JETMAN_HACK_FIX = false;
   static Vec3 WorldOffset() { return worldOffset; }

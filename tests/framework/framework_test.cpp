@@ -1,12 +1,17 @@
 #include "engine/audio/audio_listener.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/url_opener.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "framework/kv_build_config.h"
 #include "framework/kv_links.h"
 #include "framework/kv_tools.h"
 #include "framework/motion_scripts.h"
 #include "framework/screen/kv_safe_area.h"
+#include "framework/screen/screen_scripts.h"
 #include "kvtool/harness/drive.h"
 #include "services/kv_ads.h"
 #include "support/test_support.h"
@@ -113,6 +118,33 @@ TEST(Framework, ACanvasKeepsClearOfTheNotchAndTheBannerAsTheScreenChanges) {
   game.Run(2 * game.FrameSeconds());
   EXPECT_NEAR(content->Size().x, 1280 - 60, 0.01);
   EXPECT_NEAR(content->Size().y, 720 - 100, 0.01);
+}
+
+TEST(Framework, TheBackKeyClosesADialogInEveryFrameItIsHeldAndQuitsWhereAsked) {
+  Engine engine;
+  engine.Add<InputSystem>();
+  Object* dialog = Object::Create("dialog");
+  dialog->Add<KVButtonCloseInvoke>();
+  int closes = 0;
+  dialog->Add<Button>()->onClick.SubscribeForever([&closes] { ++closes; });
+  const auto frames = [&engine](int count) {
+    for (int frame = 0; frame < count; ++frame) engine.Frame(1.0 / 60);
+  };
+  frames(2);
+  EXPECT_EQ(closes, 0);
+  Input::Feed(KeyEvent{"Escape", true});
+  frames(3);
+  EXPECT_EQ(closes, 3);
+  EXPECT_FALSE(Application::IsQuitting());
+
+  Object::Create("quit")->Add<QuitOnEscapeOrBack>();
+  frames(1);
+  EXPECT_FALSE(Application::IsQuitting()) << "a key that was already held is no new press";
+  Input::Feed(KeyEvent{"Escape", false});
+  frames(1);
+  Input::Feed(KeyEvent{"Escape", true});
+  frames(1);
+  EXPECT_TRUE(Application::IsQuitting());
 }
 
 TEST(Framework, ARecordedPathIsFollowedBackwardsToItsEnd) {

@@ -21,6 +21,22 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using tool::Harness;
 
+TEST(MenuConfiguration, UnitsAreImperialUntilChosenAndReadFromTheStoreOnce) {
+  using Units = MenuConfiguration::MeasurementSystems;
+  const Harness game;
+  MenuConfiguration first;
+  EXPECT_EQ(first.DistanceUnit(), MenuConfiguration::DistanceUnits::Feets);
+  Preferences::SetInt("OPTIONS_UNIT_MEASUREMENT", 0);
+  EXPECT_EQ(first.MesurementSystem(), Units::Imperial);
+
+  MenuConfiguration second;
+  EXPECT_EQ(second.MesurementSystem(), Units::Metric);
+  second.SetMesurementSystem(Units::Imperial);
+  EXPECT_EQ(Preferences::GetInt("OPTIONS_UNIT_MEASUREMENT", -1), 1);
+  second.SetSkyHour(24);
+  EXPECT_EQ(second.SkyHour(), 0);
+}
+
 TEST(Session, AStoredChoiceThatDoesNotExistLeadsBackToTheMenu) {
   const std::pair<tool::FlightChoice, const char*> cases[] = {
       {{.aircraft = "zeppelin"}, "Aircraft not loaded: zeppelin"},
