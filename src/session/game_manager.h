@@ -89,7 +89,7 @@ class GameManager : public Component {
   static float FlightTime();
   static float GameHour();
   static void SetGameHour(float hour);
-  static float SqrDistance2D(Vec3 a, Vec3 b) { return LengthSquared(Horizontal(a - b)); }
+  static float SqrDistance2D(const Vec3& a, const Vec3& b) { return LengthSquared(Horizontal(a - b)); }
 
   static void ShowCalibrateScreen();
   static void HideMinimap();
@@ -118,9 +118,9 @@ class GameManager : public Component {
   static Vec3 WorldOffset() { return worldOffset; }
   static Vec3 PrevWorldOffset() { return prevWorldOffset; }
   /// Moves the city to the offset and the player over the scene's origin.
-  static void SetWorldOffset(Vec3 value);
+  static void SetWorldOffset(const Vec3& value);
   /// Puts the player at a world position.
-  static void WarpAircraft(Vec3 position);
+  static void WarpAircraft(const Vec3& position);
   /// World positions; zero when there is no such thing.
   static Vec3 AircraftPosition() { return AircraftTransform ? AircraftTransform->Position() - worldOffset : Vec3(); }
   static Vec3 MainCamPosition() { return MainCamTransform ? MainCamTransform->Position() - worldOffset : Vec3(); }

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "framework/kv_build_config.h"
 #include "framework/kv_links.h"
+#include "framework/kv_loading_scene.h"
 #include "framework/kv_tools.h"
 #include "framework/motion_scripts.h"
 #include "framework/screen/kv_safe_area.h"
@@ -38,6 +39,21 @@ TEST(Framework, StartsThroughTheLoadingScreenToTheMenuAndDrawsIt) {
   EXPECT_FALSE(ask(Data::Map({{"do", "tap"}, {"path", "Nothing"}}))["ok"].AsBool(true));
 }
 
+TEST(Framework, ABlankOrUnknownSceneLeadsToTheMenu) {
+  Harness game;
+  game.UntilMenu();
+  for (const auto& [target, named] : {std::pair("   ", false), {"Atlantis", true}}) {
+    const ErrorLog log;
+    KVTools::LoadScene(target);
+    game.Run(0.1);
+    EXPECT_EQ(Scene::Name(), "LoadingScene");
+    EXPECT_TRUE(game.RunUntil([] { return Scene::Name() == "MenuScene"; }, 2)) << target;
+    // Only a named load takes the name.
+    EXPECT_EQ(KVLoadingScene::nextSceneName.empty(), named) << target;
+    EXPECT_EQ(log.Lines().size(), named ? 1 : 0) << target;
+  }
+}
+
 TEST(Framework, APauseRestoresItsTimeScaleAndDoesNotHoldUpASceneSwitch) {
   Harness game;
   game.UntilMenu();
@@ -56,6 +72,16 @@ TEST(Framework, APauseRestoresItsTimeScaleAndDoesNotHoldUpASceneSwitch) {
   game.Frame();
   EXPECT_FALSE(copy);
   EXPECT_EQ(KVTools::Instance(), original);
+}
+
+TEST(Framework, WithoutOnlineServicesTheGameStillFliesAndSaysWhyOnce) {
+  tool::HarnessOptions options;
+  options.game.online.server = "no server";
+  Harness game(options);
+  const ErrorLog errors;
+  game.StartFlight();
+  game.Run(1);
+  EXPECT_THAT(errors.Lines(), ElementsAre(testing::StartsWith("[KVTools|InitializeServices] exception: ")));
 }
 
 TEST(Framework, MenuEntriesAndFuelAreCountedAcrossRuns) {

@@ -80,7 +80,7 @@ TEST(Session, AWarpShiftsTheWorldOnceButAJetmansOnlyOnceInAFlight) {
   Harness game;
   game.StartFlight();
   int shifts = 0;
-  GameManager::OnWorldOffsetChanged.SubscribeForever([&shifts](Vec3 /*offset*/) { ++shifts; });
+  GameManager::OnWorldOffsetChanged.SubscribeForever([&shifts](const Vec3& /*offset*/) { ++shifts; });
   GameManager::WarpAircraft({5000, 300, -2000});
   GameManager::SetWorldOffset({-5000, 40, 2000});
   EXPECT_EQ(shifts, 1);
