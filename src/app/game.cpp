@@ -38,12 +38,6 @@ EngineSettings WithDataFolder(EngineSettings settings) {
   return settings;
 }
 
-void ShowIcon() {
-  if (const Asset<ImageData> logo = Resources::Load<ImageData>("art/ui/logo")) {
-    Window::Current()->SetIcon(logo->width, logo->height, logo->pixels);
-  }
-}
-
 void SetWindowIcon() {
   if (const std::optional<Bytes> file = Resources::Store().Read("art/ui/logo.png")) {
     const ImageData icon = ImageData::Decode(*file).Resized(kIconSide, kIconSide);
@@ -66,7 +60,7 @@ Game::Game(const GameOptions& options) : Engine(WithDataFolder(options.engine)) 
   RegisterEffectComponents();
   RegisterEnvironmentComponents();
   RegisterGameComponents();
-  if (!options.headless) ShowIcon();
+  if (!options.headless) SetWindowIcon();
 }
 
 void Game::Start() { Scene::Load(0); }
@@ -74,7 +68,6 @@ void Game::Start() { Scene::Load(0); }
 void Game::Play() {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
-  SetWindowIcon();
   auto last = Clock::now();
   auto due = last;
   while (!Application::IsQuitting()) {

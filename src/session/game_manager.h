@@ -89,7 +89,7 @@ class GameManager : public Component {
   static float FlightTime();
   static float GameHour();
   static void SetGameHour(float hour);
-  static float SqrDistance2D(Vec3 a, Vec3 b) { return LengthSquared(Horizontal(a - b)); }
+  static float SqrDistance2D(const Vec3& a, const Vec3& b) { return LengthSquared(Horizontal(a - b)); }
 
   static void ShowCalibrateScreen();
   static void HideMinimap();
@@ -109,16 +109,18 @@ class GameManager : public Component {
 
   // The floating origin: world position = scene position - offset.
 
-  /// With the new offset, once the city and the player have moved. A flight starts and ends without subscribers.
-  static inline Event<Vec3> OnWorldOffsetChanged;
+  /// Raised with the new offset, once the city and the player have moved.
+  using onWorldOffsetChanged = Event<Vec3>;
+  /// A flight starts and ends without subscribers.
+  static inline onWorldOffsetChanged OnWorldOffsetChanged;
   /// A jetman's world is shifted only once in a flight.
   static inline bool JETMAN_HACK_FIX = false;
   static Vec3 WorldOffset() { return worldOffset; }
   static Vec3 PrevWorldOffset() { return prevWorldOffset; }
   /// Moves the city to the offset and the player over the scene's origin.
-  static void SetWorldOffset(Vec3 value);
+  static void SetWorldOffset(const Vec3& value);
   /// Puts the player at a world position.
-  static void WarpAircraft(Vec3 position);
+  static void WarpAircraft(const Vec3& position);
   /// World positions; zero when there is no such thing.
   static Vec3 AircraftPosition() { return AircraftTransform ? AircraftTransform->Position() - worldOffset : Vec3(); }
   static Vec3 MainCamPosition() { return MainCamTransform ? MainCamTransform->Position() - worldOffset : Vec3(); }

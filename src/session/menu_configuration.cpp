@@ -1,5 +1,7 @@
 #include "session/menu_configuration.h"
 
+#include <utility>
+
 #include "engine/platform/preferences.h"
 
 namespace kv {
@@ -33,15 +35,16 @@ void MenuConfiguration::SetSkyYear(int year) {
 }
 
 MenuConfiguration::MeasurementSystems MenuConfiguration::MesurementSystem() {
-  if (!measureSystem) {
+  if (!std::exchange(measureSystemInited, true)) {
     measureSystem =
         Preferences::GetInt(kMeasurementKey, 1) == 0 ? MeasurementSystems::Metric : MeasurementSystems::Imperial;
   }
-  return *measureSystem;
+  return measureSystem;
 }
 
 void MenuConfiguration::SetMesurementSystem(MeasurementSystems system) {
   measureSystem = system;
+  measureSystemInited = true;
   Preferences::SetInt(kMeasurementKey, static_cast<int>(system));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/time.h"
 #include "world/weather/weather_preset.h"
 
@@ -44,8 +42,9 @@ class MenuConfiguration {
   int skyDay = 0;
   int skyMonth = 0;
   int skyYear = 0;
-  /// Empty until it is first read or set.
-  std::optional<MeasurementSystems> measureSystem;
+  /// `measureSystem` has been read from the preferences, or set.
+  bool measureSystemInited = false;
+  MeasurementSystems measureSystem = MeasurementSystems::Metric;
 };
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 
 namespace kv {
 
-void GameManager::SetWorldOffset(Vec3 value) {
+void GameManager::SetWorldOffset(const Vec3& value) {
   const bool jetman = AircraftTransform && Contains(ToLower(AircraftTransform->Name()), "jetman");
   if (jetman && std::exchange(JETMAN_HACK_FIX, true)) return;
   const Vec3 offset = Horizontal(value);
@@ -22,7 +22,7 @@ void GameManager::SetWorldOffset(Vec3 value) {
   OnWorldOffsetChanged.Raise(worldOffset);
 }
 
-void GameManager::WarpAircraft(Vec3 position) {
+void GameManager::WarpAircraft(const Vec3& position) {
   if (!AircraftTransform) return;
   AircraftTransform->SetPosition({0, position.y, 0});
   LogInfo("warpando para: ({:.2f}, {:.2f}, {:.2f})", -position.x, -position.y, -position.z);

@@ -1,12 +1,18 @@
 #include "engine/audio/audio_listener.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/url_opener.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "framework/kv_build_config.h"
 #include "framework/kv_links.h"
+#include "framework/kv_loading_scene.h"
 #include "framework/kv_tools.h"
 #include "framework/motion_scripts.h"
 #include "framework/screen/kv_safe_area.h"
+#include "framework/screen/screen_scripts.h"
 #include "kvtool/harness/drive.h"
 #include "services/kv_ads.h"
 #include "support/test_support.h"
@@ -33,6 +39,21 @@ TEST(Framework, StartsThroughTheLoadingScreenToTheMenuAndDrawsIt) {
   EXPECT_FALSE(ask(Data::Map({{"do", "tap"}, {"path", "Nothing"}}))["ok"].AsBool(true));
 }
 
+TEST(Framework, ABlankOrUnknownSceneLeadsToTheMenu) {
+  Harness game;
+  game.UntilMenu();
+  for (const auto& [target, named] : {std::pair("   ", false), {"Atlantis", true}}) {
+    const ErrorLog log;
+    KVTools::LoadScene(target);
+    game.Run(0.1);
+    EXPECT_EQ(Scene::Name(), "LoadingScene");
+    EXPECT_TRUE(game.RunUntil([] { return Scene::Name() == "MenuScene"; }, 2)) << target;
+    // Only a named load takes the name.
+    EXPECT_EQ(KVLoadingScene::nextSceneName.empty(), named) << target;
+    EXPECT_EQ(log.Lines().size(), named ? 1 : 0) << target;
+  }
+}
+
 TEST(Framework, APauseRestoresItsTimeScaleAndDoesNotHoldUpASceneSwitch) {
   Harness game;
   game.UntilMenu();
@@ -51,6 +72,16 @@ TEST(Framework, APauseRestoresItsTimeScaleAndDoesNotHoldUpASceneSwitch) {
   game.Frame();
   EXPECT_FALSE(copy);
   EXPECT_EQ(KVTools::Instance(), original);
+}
+
+TEST(Framework, WithoutOnlineServicesTheGameStillFliesAndSaysWhyOnce) {
+  tool::HarnessOptions options;
+  options.game.online.server = "no server";
+  Harness game(options);
+  const ErrorLog errors;
+  game.StartFlight();
+  game.Run(1);
+  EXPECT_THAT(errors.Lines(), ElementsAre(testing::StartsWith("[KVTools|InitializeServices] exception: ")));
 }
 
 TEST(Framework, MenuEntriesAndFuelAreCountedAcrossRuns) {
@@ -113,6 +144,33 @@ TEST(Framework, ACanvasKeepsClearOfTheNotchAndTheBannerAsTheScreenChanges) {
   game.Run(2 * game.FrameSeconds());
   EXPECT_NEAR(content->Size().x, 1280 - 60, 0.01);
   EXPECT_NEAR(content->Size().y, 720 - 100, 0.01);
+}
+
+TEST(Framework, TheBackKeyClosesADialogInEveryFrameItIsHeldAndQuitsWhereAsked) {
+  Engine engine;
+  engine.Add<InputSystem>();
+  Object* dialog = Object::Create("dialog");
+  dialog->Add<KVButtonCloseInvoke>();
+  int closes = 0;
+  dialog->Add<Button>()->onClick.SubscribeForever([&closes] { ++closes; });
+  const auto frames = [&engine](int count) {
+    for (int frame = 0; frame < count; ++frame) engine.Frame(1.0 / 60);
+  };
+  frames(2);
+  EXPECT_EQ(closes, 0);
+  Input::Feed(KeyEvent{"Escape", true});
+  frames(3);
+  EXPECT_EQ(closes, 3);
+  EXPECT_FALSE(Application::IsQuitting());
+
+  Object::Create("quit")->Add<QuitOnEscapeOrBack>();
+  frames(1);
+  EXPECT_FALSE(Application::IsQuitting()) << "a key that was already held is no new press";
+  Input::Feed(KeyEvent{"Escape", false});
+  frames(1);
+  Input::Feed(KeyEvent{"Escape", true});
+  frames(1);
+  EXPECT_TRUE(Application::IsQuitting());
 }
 
 TEST(Framework, ARecordedPathIsFollowedBackwardsToItsEnd) {

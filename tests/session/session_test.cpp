@@ -21,6 +21,22 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using tool::Harness;
 
+TEST(MenuConfiguration, UnitsAreImperialUntilChosenAndReadFromTheStoreOnce) {
+  using Units = MenuConfiguration::MeasurementSystems;
+  const Harness game;
+  MenuConfiguration first;
+  EXPECT_EQ(first.DistanceUnit(), MenuConfiguration::DistanceUnits::Feets);
+  Preferences::SetInt("OPTIONS_UNIT_MEASUREMENT", 0);
+  EXPECT_EQ(first.MesurementSystem(), Units::Imperial);
+
+  MenuConfiguration second;
+  EXPECT_EQ(second.MesurementSystem(), Units::Metric);
+  second.SetMesurementSystem(Units::Imperial);
+  EXPECT_EQ(Preferences::GetInt("OPTIONS_UNIT_MEASUREMENT", -1), 1);
+  second.SetSkyHour(24);
+  EXPECT_EQ(second.SkyHour(), 0);
+}
+
 TEST(Session, AStoredChoiceThatDoesNotExistLeadsBackToTheMenu) {
   const std::pair<tool::FlightChoice, const char*> cases[] = {
       {{.aircraft = "zeppelin"}, "Aircraft not loaded: zeppelin"},
@@ -64,7 +80,7 @@ TEST(Session, AWarpShiftsTheWorldOnceButAJetmansOnlyOnceInAFlight) {
   Harness game;
   game.StartFlight();
   int shifts = 0;
-  GameManager::OnWorldOffsetChanged.SubscribeForever([&shifts](Vec3 /*offset*/) { ++shifts; });
+  GameManager::OnWorldOffsetChanged.SubscribeForever([&shifts](const Vec3& /*offset*/) { ++shifts; });
   GameManager::WarpAircraft({5000, 300, -2000});
   GameManager::SetWorldOffset({-5000, 40, 2000});
   EXPECT_EQ(shifts, 1);

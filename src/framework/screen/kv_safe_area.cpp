@@ -16,11 +16,16 @@ RectTransform* FirstChildRect(const Object* object) {
 
 void KVSafeArea::OnCreate() {
   helpers.emplace_back(this);
+  safeArea = Screen::SafeArea();
   canvas = Get<Canvas>();
-  if (const auto* scaler = Get<CanvasScaler>()) wantedReferenceResolution = scaler->referenceResolution;
+  scaler = Get<CanvasScaler>();
+  rectTransform = Get<RectTransform>();
+  if (scaler) wantedReferenceResolution = scaler->referenceResolution;
   UpdateCanvasCamera();
   safeAreaTransform = FirstChildRect(Owner());
+  if (std::exchange(screenChangeVarsInitialized, true)) return;
   RememberScreen();
+  lastSafeArea = safeArea.Size();
 }
 
 void KVSafeArea::OnUpdate() {
@@ -62,6 +67,7 @@ void KVSafeArea::UpdateCanvasCamera() {
 void KVSafeArea::ApplySafeArea() {
   safeArea = Screen::SafeArea();
   if (!safeAreaTransform) return;
+  lastSafeArea = safeArea.Size();
   safeAreaTransform->anchorMin = safeArea.Min() / Screen::Size();
   safeAreaTransform->anchorMax = safeArea.Max() / Screen::Size();
 }

@@ -34,9 +34,14 @@ class KVSafeArea : public Component {
   void ApplySafeArea();
   void RememberScreen();
 
+  /// The three below hold what the screen was when this was created.
+  bool screenChangeVarsInitialized = false;
   ScreenOrientation lastOrientation = ScreenOrientation::PortraitUpsideDown;
   Vec2 lastResolution;  ///< pixels
+  Vec2 lastSafeArea;    ///< pixels, the size last applied
   Ref<Canvas> canvas;
+  Ref<CanvasScaler> scaler;
+  Ref<RectTransform> rectTransform;
   Ref<RectTransform> safeAreaTransform;
   Rect safeArea;  ///< pixels
 };

@@ -1,5 +1,7 @@
 #include "session/camera/kv_camera.h"
 
+#include <cmath>
+
 #include "aircraft/kv_input_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -57,6 +59,7 @@ void KVCamera::UpdateSettings(const KVCameraSettings& newSettings) {
     maxDistance = 3 * settings.targetSize;
     distance = 1.5f * settings.targetSize;
   }
+  horizontal_start_angle = vertical_start_angle = 0;
   previous_vertical_angle = 0;
   cameraCanReset.Raise(canReset);
 }
@@ -70,8 +73,10 @@ void KVCamera::TakeSharedRig() {
 }
 
 void KVCamera::ResetView(const KVCameraSettings& newSettings) {
-  horizontal_angle = 0;
-  vertical_angle = 0;
+  if (std::isfinite(horizontal_start_angle) && std::isfinite(vertical_start_angle)) {
+    horizontal_angle = horizontal_start_angle;
+    vertical_angle = vertical_start_angle;
+  }
   canReset = false;
   alreadySentResetAction = false;
   UpdateSettings(newSettings);
@@ -135,7 +140,7 @@ void KVCamera::UserLook() {
     horizontal_angle = Limited(horizontal_angle + turn.x, settings.maxHorizontalRotation);
     vertical_angle = Limited(vertical_angle - turn.y, settings.maxVerticalRotation);
   }
-  canReset = horizontal_angle != 0 || vertical_angle != 0;
+  canReset = horizontal_angle != horizontal_start_angle || vertical_angle != vertical_start_angle;
   if (canReset && !std::exchange(alreadySentResetAction, true)) cameraCanReset.Raise(true);
   if (!settings.autoZoom) distance = Clamp(distance - pointer_.Zoom(), minDistance, maxDistance);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 #include "session/camera/look_pointer.h"
 
@@ -77,6 +79,9 @@ class KVCamera : public Component {
   Ref<Object> camera_target_pivot;
   float minDistance = 0;
   float maxDistance = 0;
+  /// The look angles that a reset returns to, degrees; unknown until the first settings.
+  float horizontal_start_angle = std::numeric_limits<float>::infinity();
+  float vertical_start_angle = std::numeric_limits<float>::infinity();
   float previous_vertical_angle = 0;
   bool canReset = false;
   bool alreadySentResetAction = false;

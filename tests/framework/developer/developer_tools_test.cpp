@@ -95,6 +95,18 @@ TEST(DeveloperTools, TheDashesOfARingAreNumberedAndOtherChildrenLeftAlone) {
   EXPECT_EQ(ring->Find("0")->Get<HUDTracoFade>()->myImage.Get(), ring->Child(1)->Get<Image>());
 }
 
+TEST(DeveloperTools, TheShadowTestStartsAndPaintsAnAircraftOutsideAFlight) {
+  tool::Harness game;
+  game.UntilMenu();
+  auto* aircraft = Instantiate("air_grob")->Get<KVAircraft>();
+  Object::Create("shadow")->Add<shadowtestscript>()->aircraft = aircraft;
+  game.Frame();
+  EXPECT_TRUE(aircraft->instrumentsManager);
+  EXPECT_THAT(aircraft->aircraftConfig.livery_file, testing::HasSubstr("/livery_high/"));
+  EXPECT_TRUE(aircraft->aircraftConfig.cockpit_day_file.empty());
+  EXPECT_EQ(game.Errors(), 0);
+}
+
 TEST(DeveloperTools, TheProbesReportTheBankAndTheThrottleKey) {
   tool::Harness game;
   game.StartFlight();
