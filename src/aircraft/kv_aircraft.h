@@ -100,7 +100,7 @@ class KVAircraft : public Component, public CollisionListener {
   void ChangeCameraView(bool isCockpit);
   void OnQualityLevelChanged();
   /// Water is known by its tag, so a wheel's report needs no further test.
-  void TestWaterCollision(const MeshRenderer* /*CollidedMesh*/, Vec3 /*worldOffset*/) {}
+  void TestWaterCollision(const MeshRenderer* /*CollidedMesh*/, const Vec3& /*worldOffset*/) {}
   void OnDestroyCustom() { aircraftConfig.ReleaseTextures(); }
 
   float Channel(KVControllerSurface channel) const { return inputManager->GetInput(channel); }

@@ -5,7 +5,9 @@
 
 namespace kv {
 
-void KVInputPrintControls::HideHforHelp() { pressHforHelpText->Owner()->SetActive(false); }
+void KVInputPrintControls::HideHforHelp() {
+  if (pressHforHelpText) pressHforHelpText->Owner()->SetActive(false);
+}
 
 void KVInputPrintControls::OnUpdate() {
   if (!Input::KeyPressed(Key::H)) return;

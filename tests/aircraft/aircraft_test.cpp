@@ -1,6 +1,7 @@
 #include "aircraft/engines/kv_fuel_manager.h"
 #include "aircraft/flight_stage.h"
 #include "aircraft/kv_aircraft_collider.h"
+#include "aircraft/recorder/kv_aircraft_replay_manager.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/wheel_collider.h"
 
@@ -214,6 +215,44 @@ TEST_F(FlightStage, AWrittenChannelSurvivesOnePollAndTiltIsAddedSmoothly) {
   input.Calibrate();
   Run(0.1f);
   EXPECT_NEAR(input.GetInput(ELEVATOR), 0, 1e-3f);
+}
+
+TEST_F(FlightStage, TheHeadingRateTakesTheShortWayRoundNorthAndTheRecorderSamplesEverySixtiethFrame) {
+  Spawn();
+  aircraft->aircraftRigidBody->SetKinematic(true);
+  const float frame = 1.0f / static_cast<float>(framesPerSecond);
+  for (const auto& [from, to] : {std::pair(359.0f, 1.0f), std::pair(1.0f, 359.0f), std::pair(90.0f, 80.0f)}) {
+    aircraft->aircraftTransform->SetAngles({0, from, 0});
+    engine.Frame(frame);
+    aircraft->aircraftTransform->SetAngles({0, to, 0});
+    engine.Frame(frame);
+    EXPECT_NEAR(instruments->GetAngularVelocity(), DeltaAngle(from, to) / frame, 1) << from << " to " << to;
+  }
+
+  const int done = aircraft->replayFrameSkipCount;
+  const int beforeNextSample = 59 - done % 60;
+  for (int count = 0; count < beforeNextSample; ++count) engine.Frame(frame);
+  const size_t samples = aircraft->aircraftReplayManager->positionX.Keys().size();
+  engine.Frame(frame);
+  EXPECT_EQ(aircraft->aircraftReplayManager->positionX.Keys().size(), samples + 1);
+}
+
+TEST_F(FlightStage, TheLightsButtonTurnsEachLightAgainstItsOwnState) {
+  Spawn();
+  for (const auto kind : {KVAircraftLight::LightTypes::Landing, KVAircraftLight::LightTypes::Strobe}) {
+    auto* light = Object::Create("Lamp", aircraft->Owner())->Add<KVAircraftLight>();
+    light->aircraft = aircraft;
+    light->lightType = kind;
+    light->StartCustom();
+    aircraft->lights.emplace_back(light);
+  }
+  aircraft->lights.front()->ActivateLights(KVAircraftLight::LightTypes::Landing, true);
+  std::vector<bool> before;
+  for (const auto& light : aircraft->lights) before.push_back(light->lightIsOn);
+  Press(LIGHTS_SWITCH);
+  for (size_t index = 0; index < before.size(); ++index) {
+    EXPECT_NE(aircraft->lights[index]->lightIsOn, before[index]) << aircraft->lights[index]->Owner()->Name();
+  }
 }
 
 }  // namespace

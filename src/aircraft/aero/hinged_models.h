@@ -7,6 +7,7 @@ namespace kv {
 /// The local rotation of each model.
 inline std::vector<Quat> RestRotations(const std::vector<Ref<Object>>& models) {
   std::vector<Quat> rotations;
+  rotations.reserve(models.size());
   for (const auto& model : models) rotations.push_back(model->LocalRotation());
   return rotations;
 }

@@ -12,21 +12,29 @@ void KVGroundEffect::StartCustom(KVAircraft* owner) {
 }
 
 void KVGroundEffect::GetGroundEffectCoefficients(Vec3 PointA, Vec3 PointB, Vec3 PointC, Vec3 PointD,
-                                                 float& clMultiplier, float& cdMultiplier) const {
+                                                 float& clMultiplier, float& cdMultiplier) {
   clMultiplier = 1;
   cdMultiplier = 1;
   if (aircraft && aircraft->instrumentsManager->altitudeToTerrain > Wingspan) return;
-  const Vec3 center = (PointA + PointB + PointC + PointD) / 4.0f;
-  const Vec3 castDirection = Owner()->Rotation() * RayCastAxis;
-  const auto hit = Physics::Raycast(center, castDirection, Wingspan, RayCastLayers);
+  rootChordWiseCenter = (PointD + PointA) / 2.0f;
+  tipChordWiseCenter = (PointC + PointB) / 2.0f;
+  center = (rootChordWiseCenter + tipChordWiseCenter) / 2.0f;
+  averageChord = (Distance(PointB, PointC) + Distance(PointA, PointD)) / 2;
+  castDirection = Owner()->Rotation() * RayCastAxis;
+  ray = {center, Normalized(castDirection)};
+  const auto hit = Physics::Raycast(ray.origin, ray.direction, Wingspan, RayCastLayers);
   if (!hit) return;
+  hitInfo = *hit;
 
   // Ground that doesn't face the panel counts as farther away.
-  const float facing = Clamp01(-Dot(castDirection, hit->normal));
-  const auto lookUp = [&](float size) { return 1 - (1 - InverseLerp(0, size, hit->distance)) * facing; };
-  const float averageChord = (Distance(PointB, PointC) + Distance(PointA, PointD)) / 2;
-  clMultiplier = CLHeightVsChord.Evaluate(lookUp(averageChord));
-  cdMultiplier = CDHeightVsSpan.Evaluate(lookUp(Wingspan));
+  castDirectionDotNormal = -Dot(castDirection, hit->normal);
+  castDirectionDotNormalClamped = Clamp01(castDirectionDotNormal);
+  heightVsChord = InverseLerp(0, averageChord, hit->distance);
+  heightVsSpan = InverseLerp(0, Wingspan, hit->distance);
+  clLookUp = 1 - (1 - heightVsChord) * castDirectionDotNormalClamped;
+  cdLookUp = 1 - (1 - heightVsSpan) * castDirectionDotNormalClamped;
+  clMultiplier = CLHeightVsChord.Evaluate(clLookUp);
+  cdMultiplier = CDHeightVsSpan.Evaluate(cdLookUp);
 }
 
 void KVGroundEffect::AddKeys() {

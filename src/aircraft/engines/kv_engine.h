@@ -71,7 +71,7 @@ class KVEngine : public Component {
   void SetEngineOff(bool forced);
   float GetRPM() const { return std::abs(CurrentRPM); }
   void AddDamageMultiplier(float damage);
-  static Vec3 ProjectVectorOnPlane(Vec3 planeNormal, Vec3 vector) {
+  static Vec3 ProjectVectorOnPlane(const Vec3& planeNormal, const Vec3& vector) {
     return vector - planeNormal * Dot(planeNormal, vector);
   }
 

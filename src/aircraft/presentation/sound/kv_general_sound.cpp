@@ -26,7 +26,8 @@ void KVGeneralSound::PlaySounds(float volume, float time) {
   if (!audioSource || IsPlaying()) return;
   audioSource->volume = volume;
   PlayRandomClip();
-  if (time != 0 && IsPlaying()) audioSource->Seek(std::min(time, audioSource->clip->Length() - kShortestRest));
+  if (time == 0 || !IsPlaying()) return;
+  audioSource->Seek(std::max(0.0f, std::min(time, audioSource->clip->Length() - kShortestRest)));
 }
 
 void KVGeneralSound::FollowAirspeed(float knots, float volume) {
