@@ -28,7 +28,7 @@ void OpenMenu(Harness& game) {
   TapThrough(game, {"Panel/Confirm"});
 }
 
-void Finger(Harness& game, Phase phase, Vec2 point) {
+void Finger(Harness& game, Phase phase, const Vec2& point) {
   Input::Feed(TouchEvent{0, phase, point});
   game.Frame();
 }
