@@ -57,8 +57,14 @@ void MenuSliderHandleSwap::Describe(Fields& fields) {
   KV_OPERATIONS(ChangeHandle);
 }
 
+void MenuSliderHandleSwap::OnStart() {
+  slider = Get<Slider>();
+  ChangeHandle();
+}
+
 void MenuSliderHandleSwap::ChangeHandle() const {
-  const Slider* slider = Get<Slider>();
+  // A value set before the start is shown by the start.
+  if (!slider) return;
   slider->handleRect->Owner()->GetAllInChildren<Image>().back()->sprite =
       handles.at(static_cast<size_t>(slider->Value()));
 }
@@ -68,11 +74,15 @@ void MenuStartTutorial::Describe(Fields& fields) {
   KV_FIELDS(deslocArrow);
 }
 
-void MenuStartTutorial::OnStart() { firstPositionArrow = arrow->anchoredPosition; }
+void MenuStartTutorial::OnStart() {
+  firstPositionArrow = arrow->anchoredPosition;
+  executar = true;
+}
 
 void MenuStartTutorial::OnUpdate() {
   constexpr float kUnitsPerSecond = 30;
   constexpr float kFadeInShare = 0.1f;
+  if (!executar) return;
   arrow->anchoredPosition = firstPositionArrow + Vec2(0, offsetY);
   offsetY += kUnitsPerSecond * Time::Delta();
   arrowImage->color.a = Clamp01(offsetY / (deslocArrow * kFadeInShare));

@@ -8,6 +8,7 @@ namespace kv {
 
 class MenuFreeFlightLocation;
 class MenuSpawnController;
+class Slider;
 class Toggle;
 
 /// The tabs of the free-flight screen, each with its own stand in the showroom. Its parent is that screen.
@@ -34,11 +35,13 @@ class FreeFlightChangeCameraScreen : public Component {
 class MenuSliderHandleSwap : public Component {
  public:
   std::vector<Sprite> handles;
+  /// The slider on its object, taken at start.
+  Ref<Slider> slider;
 
   void ChangeHandle() const;
 
   void Describe(Fields& fields) override;
-  void OnStart() override { ChangeHandle(); }
+  void OnStart() override;
 };
 
 /// An arrow that keeps nudging towards the first thing to tap.
@@ -54,6 +57,8 @@ class MenuStartTutorial : public Component {
 
  private:
   Vec2 firstPositionArrow{0};
+  /// From its start on.
+  bool executar = false;
   float offsetY = 0;
 };
 

@@ -194,9 +194,11 @@ void Mission::DebugWaypoints() {
   LineRenderer& line = *route->Add<LineRenderer>();
   line.material = Resources::Load<Material>("materials/effects/trail");
   line.color = {1, 0, 0, 1};
-  for (const Module* module : modules) {
-    if (module->moduleName != "Start" && module->moduleName != "Waypoint") continue;
-    line.points.push_back(route->InverseTransformPoint(module->Owner()->Position()));
+  const auto start = std::ranges::find(modules, "Start",
+                                       [](const Module* module) -> const std::string& { return module->moduleName; });
+  for (const Module* module : std::ranges::subrange(start, modules.end())) {
+    if (module->moduleName == "Start" || module->moduleName == "Waypoint")
+      line.points.push_back(route->InverseTransformPoint(module->Owner()->Position()));
   }
   Destroy(route, kSeconds);
 }

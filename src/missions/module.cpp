@@ -24,7 +24,7 @@ float Module::DistanceToAircraft() const {
   return Distance(GameManager::AircraftTransform->Position(), Owner()->Position());
 }
 
-Vec3 DropToGround(Vec3 point) {
+Vec3 DropToGround(const Vec3& point) {
   constexpr float kRayStart = 100;
   constexpr float kRayLength = 1000;
   return GroundBelow(point + kUp * kRayStart, kRayLength).value_or(point);

@@ -50,6 +50,6 @@ class MovingObjective {
 };
 
 /// The ground below a point that lies at most 100 m under it and 900 m over it; the point itself when there is none.
-Vec3 DropToGround(Vec3 point);
+Vec3 DropToGround(const Vec3& point);
 
 }  // namespace kv

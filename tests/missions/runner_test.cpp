@@ -1,3 +1,5 @@
+#include "engine/effects/line_renderer.h"
+#include "missions/mission_feedback_ui.h"
 #include "missions/staged_mission.h"
 #include "missions/steps/autopilot_modules.h"
 #include "missions/steps/scripting_modules.h"
@@ -74,6 +76,59 @@ TEST(MissionRunner, FaultyStepsAreLoggedAndPassedOver) {
   const size_t lines = log.Lines().size();
   game.Run(1);
   EXPECT_EQ(log.Lines().size(), lines);
+}
+
+TEST(MissionRunner, TheWarningsKeepALineForEachStepAndTheOldestLeavesFirst) {
+  StagedMission game;
+  MissionFeedbackUI& panel = *game.Begin({kWait}).Feedback;
+  panel.shiftMessageTimer = 2;
+  const auto senders = [&] {
+    std::vector<int> ids;
+    for (const MissionFeedbackMessage& each : panel.messageList) ids.push_back(each.senderID);
+    return ids;
+  };
+  panel.AddMessage({1, "Set the power to idle."});
+  panel.AddMessage({2, "You are too low. Stay above 500 feets"});
+  game.Run(1);
+  panel.AddMessage({1, "You must be at FULL power."});
+  EXPECT_EQ(panel.uiText->text, "You are too low. Stay above 500 feets\nYou must be at FULL power.");
+  EXPECT_TRUE(panel.uiText->IsEnabled() && panel.backgroundImage->IsEnabled());
+
+  // A new warning puts off the next departure.
+  game.Run(1.9);
+  EXPECT_EQ(senders(), (std::vector{2, 1}));
+  game.Run(0.2);
+  EXPECT_EQ(senders(), std::vector{1});
+  game.Run(2);
+  EXPECT_THAT(senders(), testing::IsEmpty());
+  EXPECT_FALSE(panel.uiText->IsEnabled() || panel.backgroundImage->IsEnabled());
+}
+
+TEST(MissionRunner, TheDevelopersRouteRunsFromTheStartThroughTheWaypointsForTenSeconds) {
+  StagedMission game;
+  Mission& mission = game.Prepare(
+      {R"("WaypointModule": {})", R"("StartModule": {})", kWait, R"("WaypointModule": {})", R"("WaypointModule": {})"});
+  for (const auto& [step, offset] :
+       {std::pair{0, Vec3(-50, 0, 0)}, {1, Vec3(0, 0, 10)}, {3, Vec3(300, 40, 0)}, {4, Vec3(300, 40, 900)}}) {
+    game.Move(step, offset);
+  }
+  mission.UpdateList();
+  mission.DebugWaypoints();
+  const Object* route = Scene::FindObject("Route");
+  ASSERT_TRUE(route);
+  const LineRenderer& line = *route->Get<LineRenderer>();
+  EXPECT_EQ(line.color, (Color{1, 0, 0, 1}));
+  // The waypoint before the start is no part of the route.
+  const std::array routeSteps = {1, 3, 4};
+  ASSERT_EQ(line.points.size(), routeSteps.size());
+  for (size_t corner = 0; corner < routeSteps.size(); ++corner) {
+    EXPECT_LT(Distance(route->TransformPoint(line.points[corner]), game.Step(routeSteps[corner]).Owner()->Position()),
+              0.01f);
+  }
+  game.Run(9.9);
+  EXPECT_TRUE(Scene::FindObject("Route"));
+  game.Run(0.2);
+  EXPECT_FALSE(Scene::FindObject("Route"));
 }
 
 TEST(MissionSetUp, AStartInTheAirGetsUpToSpeedByMassAndDefaultsTheWeather) {

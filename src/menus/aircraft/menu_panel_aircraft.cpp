@@ -19,7 +19,14 @@ void MenuPanelAircraft::Describe(Fields& fields) {
 }
 
 void MenuPanelAircraft::OnStart() {
+  FindButtons();
   if (Sky* sky = Sky::Current()) sky->progressRate = 0;
+}
+
+// The pickers may lock them before this panel has started.
+void MenuPanelAircraft::FindButtons() {
+  if (!btnAircraft) btnAircraft = imgAircraft->Get<Button>();
+  if (!btnLivery) btnLivery = imgLivery->Get<Button>();
 }
 
 MenuPanelAircraft::Picker MenuPanelAircraft::PickerOf(List list) const {
@@ -86,11 +93,12 @@ void MenuPanelAircraft::setLiverySelected(const Sprite& sprite, bool haveOnlyOne
   closeLivery();
 }
 
-void MenuPanelAircraft::lockButtons(bool lock) const {
-  for (Image* image : {imgAircraft.Get(), imgLivery.Get()}) {
-    image->Get<Button>()->interactable = !lock;
-    if (lock) image->sprite = loadingSprite;
-  }
+void MenuPanelAircraft::lockButtons(bool lock) {
+  FindButtons();
+  btnAircraft->interactable = btnLivery->interactable = !lock;
+  if (!lock) return;
+  imgAircraft->sprite = loadingSprite;
+  imgLivery->sprite = loadingSprite;
 }
 
 void MenuPanelAircraft::OnUpdate() {

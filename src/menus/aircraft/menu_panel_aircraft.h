@@ -4,6 +4,7 @@
 
 namespace kv {
 
+class Button;
 class LayoutGroup;
 class Text;
 
@@ -16,6 +17,8 @@ class MenuPanelAircraft : public Component {
   /// Says why a list of one entry doesn't open.
   Ref<Text> textOnlyOne;
   Sprite loadingSprite;
+  /// On the aircraft's and the livery's pictures; taken when first needed.
+  Ref<Button> btnAircraft, btnLivery;
 
   void openFamily();
   void openAircraft();
@@ -27,7 +30,7 @@ class MenuPanelAircraft : public Component {
   void setAircraftSelected(const Sprite& sprite, bool haveOnlyOne);
   void setLiverySelected(const Sprite& sprite, bool haveOnlyOne);
   /// While a model loads.
-  void lockButtons(bool lock) const;
+  void lockButtons(bool lock);
 
   void Describe(Fields& fields) override;
   void OnStart() override;
@@ -42,6 +45,7 @@ class MenuPanelAircraft : public Component {
   };
 
   Picker PickerOf(List list) const;
+  void FindButtons();
   /// Shows `notice` instead when there is one.
   void Open(List list, int shownEntry, std::string_view notice);
   void Close(List list);

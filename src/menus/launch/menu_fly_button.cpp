@@ -79,7 +79,9 @@ void MenuMissionFlyButton::OnItemSelected(Object* button) {
   buttonIndex = button->SiblingIndex();
   StoreMissionAircraft(button);
   for (Object* look : estilos) look->SetActive(look == estilos.front().Get());
-  Get<Image>()->sprite = flyBackground;
+  // A slot may be chosen before this button has started.
+  if (!background) background = Get<Image>();
+  background->sprite = flyBackground;
 }
 
 void MenuMissionFlyButton::OnButtonPressed() const {

@@ -47,6 +47,8 @@ class MenuMissionFlyButton : public Component {
   std::vector<Ref<Object>> estilos;
   Ref<Text> flyText;
   Ref<TopBarMenu> topBar;
+  /// Its own picture; taken when first needed.
+  Ref<Image> background;
   /// The slot of the chosen aircraft.
   int buttonIndex = 0;
 

@@ -21,7 +21,7 @@ void CityProjection::toggleEarthCityComponents(const UIEarthCityComponent* earth
   }
 }
 
-void CityProjection::FadeMarkers(Vec3 eye) const {
+void CityProjection::FadeMarkers(const Vec3& eye) const {
   float nearest = kInfinity;
   float farthest = 0;
   for (const Object* anchor : lstCities) {

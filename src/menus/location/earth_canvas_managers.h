@@ -22,7 +22,7 @@ class CityProjection : public Component {
   void toggleEarthCityComponents(const UIEarthCityComponent* earthCity);
 
  protected:
-  void FadeMarkers(Vec3 eye) const;
+  void FadeMarkers(const Vec3& eye) const;
 };
 
 /// The globe itself, as an orthographic camera shows it in a picture on the canvas.

@@ -22,7 +22,7 @@ void UIEarthCanvas::FindGlobe() {
   earth = earthCanvasWorldManager->Owner();
 }
 
-void UIEarthCanvas::restart(Vec3 eulerAngleInicial) {
+void UIEarthCanvas::restart(const Vec3& eulerAngleInicial) {
   FindGlobe();
   startDrag = clickedBehind = accelerating = false;
   earthCanvasWorldManager->toggleEarthCityComponents(nullptr);
@@ -98,7 +98,7 @@ void UIEarthCanvas::RunOn() {
   rotated += Length(releaseAcceleration);
 }
 
-void UIEarthCanvas::Turn(Vec2 degrees) const {
+void UIEarthCanvas::Turn(const Vec2& degrees) const {
   earth->RotateAround(earth->Position(), kUp, degrees.x * earthFactorX);
   earth->RotateAround(earth->Position(), kRight, degrees.y * earthFactorY);
 }

@@ -33,7 +33,7 @@ class UIEarthCanvas : public Component {
   /// The tap hit the globe and none of its markers.
   bool clickedBehind = false;
 
-  void restart(Vec3 eulerAngleInicial);
+  void restart(const Vec3& eulerAngleInicial);
   void onInputBegin();
   void onInputEnd();
   void onClick() { clickedBehind = true; }
@@ -51,7 +51,7 @@ class UIEarthCanvas : public Component {
   void FollowPointer();
   void RunOn();
   /// About the vertical by x and about the horizontal by y, each times its factor.
-  void Turn(Vec2 degrees) const;
+  void Turn(const Vec2& degrees) const;
 };
 
 }  // namespace kv

@@ -16,6 +16,12 @@ void MenuMissionButton::Describe(Fields& fields) {
   KV_OPERATIONS(OnValueChanged);
 }
 
+// The tree may ask before the button's own creation has run.
+void MenuMissionButton::FindParts() {
+  if (!missionInfo) missionInfo = Scene::Find<MenuMissionInfo>(Search::All);
+  if (!button) button = Get<Toggle>();
+}
+
 std::string MenuMissionButton::MissionName(MissionCategory category, int number, std::string_view title) {
   return fmt::format("{} {} - {}", EnumName(category), number, title);
 }
@@ -32,10 +38,10 @@ void MenuMissionButton::SetupVisuals() const {
 }
 
 void MenuMissionButton::OnValueChanged() {
-  if (!Get<Toggle>()->IsOn()) return;
+  FindParts();
+  if (!button->IsOn()) return;
   Preferences::SetString("MISSION_SELECTED_PREFAB", MissionName());
   LogInfo("Selected mission {}", MissionName());
-  const MenuMissionInfo* missionInfo = Scene::Find<MenuMissionInfo>(Search::All);
   missionInfo->textNumber->Format("Mission {}", number);
   missionInfo->textName->text = title;
   missionInfo->textDescription->text = description;

@@ -5,6 +5,7 @@
 
 namespace kv {
 
+class MenuMissionInfo;
 class Text;
 class Toggle;
 
@@ -27,6 +28,10 @@ class MenuMissionButton : public Component {
   Look lockedSprites, unlockedSprites, doneSprites;
   bool unlocked = false;
   bool done = false;
+  /// The card that describes the chosen mission.
+  Ref<MenuMissionInfo> missionInfo;
+  /// Its own toggle.
+  Ref<Toggle> button;
 
   /// Such as "Private 1 - First Flight".
   static std::string MissionName(MissionCategory category, int number, std::string_view title);
@@ -36,6 +41,9 @@ class MenuMissionButton : public Component {
   void OnValueChanged();
 
   void Describe(Fields& fields) override;
+
+ private:
+  void FindParts();
 };
 
 /// The card that describes the chosen mission, and the tabs of the categories.

@@ -38,7 +38,7 @@ void MenuProfile::StartCustom() {
 }
 
 void MenuProfile::OnEnable() {
-  if (Started) InitializeProfile();
+  if (initialized) InitializeProfile();
 }
 
 void MenuProfile::ShowPlayer(const Asset<Texture>& avatar, const std::string& name) {
@@ -66,6 +66,7 @@ void MenuProfile::InitializeProfile() {
   UpdateMissionBadge(warBadge, MissionCategory::War, warMissionTotal);
   UpdateMissionBadge(exhibitionBadge, MissionCategory::Exhibition, exhibitionMissionTotal);
   UpdateAchievements();
+  initialized = true;
 }
 
 void MenuProfile::UpdateSkillLevel(const Object* skillCard, float requiredHours) const {

@@ -46,6 +46,8 @@ class MenuProfile : public Component {
   void UpdateAchievements() const;
 
   float flightHours = 0;
+  /// The profile has been filled in once.
+  bool initialized = false;
   bool Started = false;
 };
 

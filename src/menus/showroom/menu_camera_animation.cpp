@@ -95,7 +95,7 @@ void MenuCameraAnimation::Advance(float step) {
   camera.LookAt(target);
 }
 
-void MenuCameraAnimation::Move(Vec3 metres) {
+void MenuCameraAnimation::Move(const Vec3& metres) {
   Object& camera = *mainCamera->Owner();
   camera.SetPosition(camera.Position() + camera.TransformDirection(metres));
 }

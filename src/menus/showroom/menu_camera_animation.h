@@ -51,7 +51,7 @@ class MenuCameraAnimation : public Component {
   bool IsFilming() const { return targetAirplane && targetCockpit && mainCamera && !isPaused; }
   void Advance(float step);
   /// Along the camera's own axes.
-  void Move(Vec3 metres);
+  void Move(const Vec3& metres);
 };
 
 }  // namespace kv

@@ -180,7 +180,7 @@ bool TrackCinematicModule::Travel(Object& object, const std::vector<Vec3>& path,
   return false;
 }
 
-void TrackCinematicModule::OnWorldOffsetChanged(Vec3 offset) {
+void TrackCinematicModule::OnWorldOffsetChanged(const Vec3& offset) {
   for (Object* object : {cameraTransform.Get(), cutsceneManager->target.Get()}) {
     object->SetPosition(object->Position() + offset - GameManager::PrevWorldOffset());
   }

@@ -86,7 +86,7 @@ class TrackCinematicModule : public ShotModule {
   void Aim();
   /// True when `object` has reached the path's end.
   bool Travel(Object& object, const std::vector<Vec3>& path, size_t& index) const;
-  void OnWorldOffsetChanged(Vec3 offset);
+  void OnWorldOffsetChanged(const Vec3& offset);
 
   Ref<Object> cameraTransform;
   /// World positions.

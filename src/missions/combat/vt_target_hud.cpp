@@ -10,7 +10,7 @@ void VTTargetHUD::OnCreate() {
   MyImg->SetEnabled(false);
 }
 
-void VTTargetHUD::ToggleTarget(bool value, Vec3 targetPosition) {
+void VTTargetHUD::ToggleTarget(bool value, const Vec3& targetPosition) {
   constexpr float kMargin = 20;
   if (!MyImg) return;
   MyImg->SetEnabled(value);

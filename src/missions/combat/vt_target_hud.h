@@ -14,7 +14,7 @@ class VTTargetHUD : public Component {
   Ref<RectTransform> screen;
 
   /// `targetPosition` is in the scene.
-  void ToggleTarget(bool value, Vec3 targetPosition);
+  void ToggleTarget(bool value, const Vec3& targetPosition);
 
   void Describe(Fields& fields) override { KV_REQUIRED(screen); }
   void OnCreate() override;

@@ -114,7 +114,7 @@ void VTWayPointFollow::Lean(float degreesPerSecond, float step) {
   bank_ = Lerp(bank_, std::atan(turnRate_ * Speed / kGravity) * kRadiansToDegrees, step / kLag);
 }
 
-void VTWayPointFollow::TurnTowards(Vec3 target, float step) {
+void VTWayPointFollow::TurnTowards(const Vec3& target, float step) {
   const Vec3 direction = target - Owner()->Position();
   if (LengthSquared(direction) < 1e-10f) return;
   const Quat look = LookRotation(direction);

@@ -60,7 +60,7 @@ class VTWayPointFollow : public Component {
   void OnUpdate() override;
 
  private:
-  void TurnTowards(Vec3 target, float step);
+  void TurnTowards(const Vec3& target, float step);
   /// Banks a carried aircraft into its turn; only the body tilts.
   void Lean(float degreesPerSecond, float step);
   void Arrive(float step);

@@ -7,7 +7,9 @@ namespace {
 class Cinematics : public StagedMission {
  protected:
   static Vec3 CameraPosition() { return OnStage(*Camera::Main()->Owner()); }
-  static float DegreesOff(Vec3 point) { return Angle(Camera::Main()->Owner()->Forward(), point - CameraPosition()); }
+  static float DegreesOff(const Vec3& point) {
+    return Angle(Camera::Main()->Owner()->Forward(), point - CameraPosition());
+  }
 };
 
 TEST_F(Cinematics, AnOrbitSweepsItsArcAndGivesTheViewBack) {
