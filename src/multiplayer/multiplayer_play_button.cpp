@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
 #include "framework/kv_tools.h"
+#include "menus/aircraft/menu_free_flight_selection.h"
 #include "multiplayer/local_room_host.h"
 #include "online/rooms/room_network.h"
 #include "services/kv_analytics_manager.h"
@@ -100,9 +101,10 @@ void MultiplayerPlayButton::StartGame() {
   SetPlayerName(SocialName());
   Preferences::SetString("GAME_MODE", "MULTIPLAYER");
   Preferences::Save();
-  KVAnalyticsManager::SendAnalyticEventMultiplayer(Preferences::GetString("MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED"), 0,
-                                                   ChosenCity(), Preferences::GetString("FREEFLIGHT_AIRPORT"),
-                                                   Preferences::GetString("DESIRED_SPAWNPOINT"), 0);
+  const std::string aircraft = Preferences::GetString(MenuFreeFlightSelection::playerPrefLastAircraftSelected);
+  KVAnalyticsManager::SendAnalyticEventMultiplayer(
+      aircraft, Preferences::GetInt(MenuFreeFlightSelection::playerPrefLastLiveryOfAircraft + aircraft), ChosenCity(),
+      Preferences::GetString("FREEFLIGHT_AIRPORT"), Preferences::GetString("DESIRED_SPAWNPOINT"), 0);
   triedToCreate_ = false;
   Connect();
 }
