@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "multiplayer/player_mutiplayer_controller.h"
 #include "session/game_manager.h"
@@ -21,6 +22,11 @@ constexpr float kMarkerFade = 0.85f;
 constexpr float kInformationSeconds = 3;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kMetresPerKilometre = 1000;
+// Shares of the screen's height from its bottom. Above the first the label would sit under the HUD's top strip, so it
+// hangs below the aircraft until it is back under the second; the gap keeps it from flickering at the edge.
+constexpr float kLabelBelowFrom = 0.8f;
+constexpr float kLabelAboveFrom = 0.76f;
+constexpr Vec2 kFlagPosition{0, 42};  // tag units in from the label's edge
 
 Sprite FlagSprite(int index) {
   const std::vector<std::string> flags = Resources::Store().List("FlagSprites/flags/");
@@ -65,9 +71,21 @@ void HUDUserName::Place() {
   const Vec3 position = transform->Position();
   DistanceFromPlayer = Distance(position, PlayerMutiplayerController::MyPlayerTransform->Position());
   object_->SetPosition(position);
-  if (camera) object_->SetRotation(LookRotation(position - camera->Owner()->Position()));
+  if (camera) {
+    object_->SetRotation(LookRotation(position - camera->Owner()->Position()));
+    KeepClearOfTheTop(camera->WorldToViewportPoint(position).y);
+  }
   scaleMultiplier = std::max(kMinimumScale, DistanceFromPlayer * kScalePerMetre);
   object_->SetLocalScale({scaleMultiplier, scaleMultiplier, 1});
+}
+
+void HUDUserName::KeepClearOfTheTop(float height) {
+  const bool below = labelBelow_ ? height > kLabelAboveFrom : height > kLabelBelowFrom;
+  if (below == labelBelow_) return;
+  labelBelow_ = below;
+  text->alignment = below ? Anchor::Bottom : Anchor::Top;
+  const Vec2 flagSize = flagImg->Owner()->Get<RectTransform>()->sizeDelta;
+  flagImg->Owner()->Get<RectTransform>()->Place(below ? Anchor::Bottom : Anchor::Top, kFlagPosition, flagSize);
 }
 
 void HUDUserName::Fade() {

@@ -46,6 +46,8 @@ class HUDUserName {
 
  private:
   void Place();
+  /// `height` is the aircraft's place on the screen, as a share of its height from the bottom.
+  void KeepClearOfTheTop(float height);
   void Fade();
   void ShowInformation();
   bool IsRefreshDue();
@@ -53,6 +55,8 @@ class HUDUserName {
   void ShowLength(std::string_view caption, float metres);
 
   Ref<Object> object_;
+  /// The label and the flag hang below the marker.
+  bool labelBelow_ = false;
 };
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
 #include "framework/kv_tools.h"
+#include "menus/aircraft/menu_free_flight_selection.h"
 #include "multiplayer/local_room_host.h"
 #include "online/rooms/room_network.h"
 #include "services/kv_analytics_manager.h"
@@ -26,7 +27,13 @@ RoomClient& Client() { return RoomNetwork::Instance().Client(); }
 bool IsIdle() { return Client().GetState() == RoomClient::State::Idle; }
 bool IsConnected() { return RoomNetwork::Instance().IsConnected(); }
 
-std::string ChosenCity() { return std::string(Trim(Preferences::GetString("FREEFLIGHT_CITY", "saintmartin"))); }
+constexpr std::string_view kDefaultCity = "saintmartin";
+
+// A blank city is no choice at all, and can name no room.
+std::string ChosenCity() {
+  const std::string city(Trim(Preferences::GetString("FREEFLIGHT_CITY", kDefaultCity)));
+  return city.empty() ? std::string(kDefaultCity) : city;
+}
 
 std::string SocialName() {
   try {
@@ -100,9 +107,10 @@ void MultiplayerPlayButton::StartGame() {
   SetPlayerName(SocialName());
   Preferences::SetString("GAME_MODE", "MULTIPLAYER");
   Preferences::Save();
-  KVAnalyticsManager::SendAnalyticEventMultiplayer(Preferences::GetString("MENU_FREE_FLIGHT_LAST_AIRCRAFT_SELECTED"), 0,
-                                                   ChosenCity(), Preferences::GetString("FREEFLIGHT_AIRPORT"),
-                                                   Preferences::GetString("DESIRED_SPAWNPOINT"), 0);
+  const std::string aircraft = Preferences::GetString(MenuFreeFlightSelection::playerPrefLastAircraftSelected);
+  KVAnalyticsManager::SendAnalyticEventMultiplayer(
+      aircraft, Preferences::GetInt(MenuFreeFlightSelection::playerPrefLastLiveryOfAircraft + aircraft), ChosenCity(),
+      Preferences::GetString("FREEFLIGHT_AIRPORT"), Preferences::GetString("DESIRED_SPAWNPOINT"), 0);
   triedToCreate_ = false;
   Connect();
 }
@@ -117,7 +125,10 @@ void MultiplayerPlayButton::SetPlayerName(std::string value) {
 void MultiplayerPlayButton::Connect() {
   ShowStatus("Searching for a room...");
   selectedCityName = ChosenCity();
-  if (!Client().JoinRoom(selectedCityName)) LogInfo("Failed To Join Room");
+  if (Client().JoinRoom(selectedCityName)) return;
+  LogInfo("Failed To Join Room");
+  // Nothing will answer, and the panel would hold the menu for ever.
+  Fail(kCannotConnect);
 }
 
 void MultiplayerPlayButton::OnServerReached() { Client().JoinLobby(); }
@@ -132,7 +143,9 @@ void MultiplayerPlayButton::OnLobbyEntered() {
 void MultiplayerPlayButton::OnJoinRefused(RoomRefusal refusal) {
   LogInfo("Room \"{}\" not joined: {}", selectedCityName, ToText(refusal));
   if (refusal == RoomRefusal::RoomFull || std::exchange(triedToCreate_, true)) return Fail(kCannotConnect);
-  if (!Client().CreateRoom(selectedCityName, MaxPlayersPerRoom)) LogInfo("Failed To Create Room");
+  if (Client().CreateRoom(selectedCityName, MaxPlayersPerRoom)) return;
+  LogInfo("Failed To Create Room");
+  Fail(kCannotConnect);
 }
 
 // Somebody else created the room between our two requests.

@@ -97,6 +97,7 @@ class PlayerMutiplayerController : public NetworkBehaviour {
   float CorrectedRudderInput = 0;
   /// No state has been read yet.
   bool firstTake = true;
+  float deltaTime = 0;       ///< s: this frame's
   float elapsedTime = 0;     ///< s of real time since the last state
   float CheckNearTimer = 0;  ///< s
   Quat sentRotation_;

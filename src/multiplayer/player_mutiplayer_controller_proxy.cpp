@@ -17,7 +17,7 @@ constexpr float kEasingRate = 10;      // 1/s
 constexpr float kWreckSeconds = 5;
 constexpr float kNameTagSeconds = 1;
 
-float EasingStep() { return Clamp01(Time::Delta() * kEasingRate); }
+float EasingStep(float deltaTime) { return Clamp01(deltaTime * kEasingRate); }
 
 void RemoveFromSession(const KVAircraft* proxy) {
   if (GameManager::instance) std::erase(GameManager::instance->allAircraftsOnScene, proxy);
@@ -27,8 +27,9 @@ void RemoveFromSession(const KVAircraft* proxy) {
 
 void Self::OnUpdate() {
   if (View()->IsMine() || !RoomNetwork::Instance().IsConnected()) return;
+  deltaTime = Time::Delta();
   if (Configured) CheckProximity();
-  if (DoAIInstantiatedAircraftUpdate) AIInstantiatedAircraft->UpdateCustom(Time::Delta(), GameManager::WorldOffset());
+  if (DoAIInstantiatedAircraftUpdate) AIInstantiatedAircraft->UpdateCustom(deltaTime, GameManager::WorldOffset());
   FollowStream();
   if (!DoAIInstantiatedAircraftUpdate) return;
   DriveControls();
@@ -38,7 +39,7 @@ void Self::OnUpdate() {
 
 void Self::CheckProximity() {
   if (!MyPlayerTransform) return LogError("MyPlayerTransform == null");
-  CheckNearTimer += Time::Delta();
+  CheckNearTimer += deltaTime;
   // Before its first state the object stands at the world's origin, not where the player is.
   if (CheckNearTimer <= kProximityCheckSeconds || firstTake) return;
   CheckNearTimer = 0;
@@ -67,15 +68,17 @@ void Self::CreateProxy() {
 void Self::FollowStream() {
   elapsedTime += Time::UnscaledDelta();
   const Vec3 target =
-      Time::Delta() <= elapsedTime ? correctPlayerPos : Lerp(prevPos, correctPlayerPos, elapsedTime / Time::Delta());
-  myPosition = Lerp(myPosition, target, EasingStep());
-  Owner()->SetPose(myPosition + GameManager::WorldOffset(), Lerp(Owner()->Rotation(), correctPlayerRot, EasingStep()));
+      deltaTime <= elapsedTime ? correctPlayerPos : Lerp(prevPos, correctPlayerPos, elapsedTime / deltaTime);
+  myPosition = Lerp(myPosition, target, EasingStep(deltaTime));
+  Owner()->SetPose(myPosition + GameManager::WorldOffset(),
+                   Lerp(Owner()->Rotation(), correctPlayerRot, EasingStep(deltaTime)));
 }
 
 void Self::DriveControls() {
   KVInputManager& input = *AIInstantiatedAircraft->inputManager;
-  const auto drive = [&input](KVControllerSurface channel, float& corrected) {
-    corrected = Lerp(input.GetInput(channel), corrected, EasingStep());
+  const float step = EasingStep(deltaTime);
+  const auto drive = [&input, step](KVControllerSurface channel, float& corrected) {
+    corrected = Lerp(input.GetInput(channel), corrected, step);
     input.SetInput(channel, corrected, true);
   };
   drive(KVControllerSurface::AILERON, CorrectedAileronInput);

@@ -140,7 +140,7 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
 
 }  // namespace
 
-std::unique_ptr<RoomServer> RoomServer::Start(const std::string& address, uint16_t port, ServerLog log) {
+std::unique_ptr<RoomServer> RoomServer::Start(const std::string& address, uint16_t port, const ServerLog& log) {
   ENetAddress bound{0, port};
   if (enet_address_set_host(&bound, address.c_str()) != 0) return nullptr;
   EnetHost host = MakeEnetHost(&bound, kMaxConnections, kMaxReceivedPacketBytes);

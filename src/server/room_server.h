@@ -12,7 +12,7 @@ namespace kv {
 class RoomServer {
  public:
   /// Empty when the address can't be bound. Port 0 takes a free one.
-  static std::unique_ptr<RoomServer> Start(const std::string& address, uint16_t port, ServerLog log);
+  static std::unique_ptr<RoomServer> Start(const std::string& address, uint16_t port, const ServerLog& log);
 
   virtual ~RoomServer() = default;
   virtual uint16_t Port() const = 0;

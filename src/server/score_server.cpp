@@ -95,7 +95,7 @@ class HttpScoreServer final : public ScoreServer, private httplib::Server {
 
 }  // namespace
 
-std::unique_ptr<ScoreServer> ScoreServer::Start(const ScoreServerSettings& settings, ServerLog log) {
+std::unique_ptr<ScoreServer> ScoreServer::Start(const ScoreServerSettings& settings, const ServerLog& log) {
   auto server = std::make_unique<HttpScoreServer>(settings, log);
   if (!server->Listen(settings.address, settings.port)) return nullptr;
   return server;

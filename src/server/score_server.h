@@ -22,7 +22,7 @@ struct ScoreServerSettings {
 class ScoreServer {
  public:
   /// Empty when the address can't be bound. Throws std::runtime_error when one of the files can't be used.
-  static std::unique_ptr<ScoreServer> Start(const ScoreServerSettings& settings, ServerLog log);
+  static std::unique_ptr<ScoreServer> Start(const ScoreServerSettings& settings, const ServerLog& log);
 
   virtual ~ScoreServer() = default;
   virtual uint16_t Port() const = 0;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "aircraft/kv_aircraft.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -166,6 +167,24 @@ TEST(NameTag, ScalesFadesAndCyclesThroughItsInformation) {
   EXPECT_EQ(labelAfter(3, 4000), "Altitude: 13120 ft");
   EXPECT_FLOAT_EQ(tag.text->color.a, 0.35f);
   EXPECT_EQ(labelAfter(3, 4000), "Bea");
+}
+
+TEST(NameTag, HangsBelowItsAircraftNearTheTopOfTheScreen) {
+  tool::Harness game;
+  game.UntilMenu();
+  Player::MyPlayerTransform = Object::Create("me");
+  Camera* eye = Object::Create("eye")->Add<Camera>();
+  Object* other = Object::Create("other");
+  HUDUserName tag(other, "Bea", "Trainer", 0, nullptr, eye);
+  // The share of the screen's height at which the aircraft is seen, and where its label should hang.
+  const std::pair<float, Anchor> steps[] = {
+      {0.78f, Anchor::Top}, {0.9f, Anchor::Bottom}, {0.78f, Anchor::Bottom}, {0.5f, Anchor::Top}};
+  const float halfView = std::tan(eye->fieldOfView / 2 * kDegreesToRadians);
+  for (const auto& [height, alignment] : steps) {
+    other->SetPosition(Vec3(0, (height - 0.5f) * 2 * halfView, 1) * 1000.0f);
+    tag.Update();
+    EXPECT_EQ(tag.text->alignment, alignment) << height;
+  }
 }
 
 }  // namespace

@@ -70,6 +70,18 @@ TEST_F(RoomConnection, AFullRoomShowsTheFailureAndLeavesTheMenuIdle) {
   EXPECT_FALSE(Button().controlPanel->IsActive());
 }
 
+TEST_F(RoomConnection, ABlankCityMeetsInTheDefaultRoomAndOneThatNamesNoRoomFails) {
+  Preferences::SetString("FREEFLIGHT_CITY", std::string(40, 'x'));
+  Button().Clicked();
+  ASSERT_TRUE(RunUntilStatus(kCannotConnect));
+  game_.Run(3.2);
+  EXPECT_FALSE(Button().controlPanel->IsActive());
+
+  Preferences::SetString("FREEFLIGHT_CITY", " ");
+  Button().Clicked();
+  ASSERT_TRUE(game_.RunUntil([] { return RoomNetwork::Instance().Client().Room().name == "saintmartin"; }, 30));
+}
+
 TEST_F(RoomConnection, WithNoServerAtTheAddressTheFailureShows) {
   OnlineSettings::Current().server = fmt::format("127.0.0.1:{}", host_->Port());
   host_.reset();

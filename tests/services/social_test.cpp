@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/web.h"
+#include "engine/ui/text.h"
 #include "services/kv_social.h"
 #include "services/services_game.h"
 #include "support/network_support.h"
@@ -66,6 +67,40 @@ TEST(Social, GoesOnSignedOutWhileAServerKeepsItWaitingAndAfterItFails) {
   KVTools::Social()->ShowLeaderboard(KVLeaderBoardID::DEFAULT_HIGH_SCORE, true);
   EXPECT_EQ(Web::PendingCount(), 1);
   EXPECT_FALSE(Scene::FindObject("Leaderboard"));
+}
+
+TEST(Social, TheButtonsShowTheOwnPlaceWhenTheScoresChange) {
+  ServicesGame game;
+  game.Open();
+  Object* page = Scene::FindObject("Page");
+  const Object& menuButton = *Build(R"({"include": "fragments/services/social_button"})", page);
+  const Object& plainButton = *Build(R"({"name": "Plain", "components": {"KVSocialButton": {
+      "userName": "Name", "userScore": "Score", "userAvatar": "Avatar"}}, "children": [
+      {"name": "Name", "components": {"Text": {}}}, {"name": "Score", "components": {"Text": {}}},
+      {"name": "Avatar", "components": {"RawImage": {}}}]})",
+                                     page);
+  game.Run(0.2);
+  const auto scoreOf = [](const Object& button) { return button.Find("Score")->Get<Text>()->text; };
+  std::string log;
+  const LogListener listener([&](LogLevel /*level*/, std::string_view line) { log += line; });
+
+  KVSocial& social = *KVTools::Social();
+  KVSocialScore own = social.GetEmptyUser();
+  own.userName = "Me";
+  own.score_formatted = "1h 02m";
+  own.rank = 2;
+  const KVSocialScore leader{.userName = "Ann", .score_formatted = "3h 10m", .rank = 1};
+  social.allScores[KVLeaderBoardID::DEFAULT_HIGH_SCORE] = {leader, own};
+  social.onUpdatedLeaderboardInformation.Raise();
+  EXPECT_EQ(scoreOf(menuButton), "RANKED AT #2");
+  EXPECT_EQ(scoreOf(plainButton), "Score: 1h 02m #2");
+  EXPECT_THAT(log, HasSubstr("SCORES:\n#1 Ann = 3h 10m\n#2 Me = 1h 02m\n"));
+
+  // Unranked, the plain button keeps the place it last knew.
+  social.allScores[KVLeaderBoardID::DEFAULT_HIGH_SCORE] = {social.GetEmptyUser()};
+  social.onUpdatedLeaderboardInformation.Raise();
+  EXPECT_EQ(scoreOf(menuButton), "UNRANKED");
+  EXPECT_EQ(scoreOf(plainButton), "Score: 1h 02m #2");
 }
 
 }  // namespace

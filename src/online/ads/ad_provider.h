@@ -14,7 +14,6 @@ struct AdPrivacy {
   bool doNotSell = true;
   bool ageRestricted = false;
   std::map<std::string, bool> partnerMetadata;
-  std::vector<std::string> testDeviceIds{};
 };
 
 /// A loaded consent form.

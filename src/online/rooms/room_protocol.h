@@ -38,7 +38,8 @@ struct NetworkObjectId {
   PlayerId owner = 0;
   uint8_t slot = 0;
 
-  auto operator<=>(const NetworkObjectId&) const = default;
+  // The defaulted comparison trips the null-pointer check, which takes its 0 for a pointer.
+  auto operator<=>(const NetworkObjectId&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// What a networked object is made from, and where it first stands.

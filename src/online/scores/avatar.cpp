@@ -29,14 +29,14 @@ Color Pick(const std::array<Color, Count>& colors, Generator& random) {
 }
 
 // The shapes are distances, negative inside, in a square from -1 to 1 with y down.
-float Disc(Vec2 point, Vec2 center, float radius) { return Distance(point, center) - radius; }
+float Disc(const Vec2& point, const Vec2& center, float radius) { return Distance(point, center) - radius; }
 
-float RoundedBox(Vec2 point, Vec2 center, Vec2 halfSize, float radius) {
+float RoundedBox(const Vec2& point, const Vec2& center, const Vec2& halfSize, float radius) {
   const Vec2 beyond = glm::abs(point - center) - halfSize + radius;
   return Length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
 }
 
-Color Shade(const Looks& looks, Vec2 point, float pixel) {
+Color Shade(const Looks& looks, const Vec2& point, float pixel) {
   Color color = Lerp(looks.sky, kWhite, 0.18f + 0.18f * point.y);
   const auto coverage = [pixel](float distance) { return Clamp01(0.5f - distance / pixel); };
   const auto paint = [&](float distance, Color paintColor, float opacity = 1) {

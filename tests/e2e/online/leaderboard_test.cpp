@@ -42,7 +42,7 @@ TEST(Leaderboard, ShowsTwoProfilesFlightsInOrderAfterTheServerWasKilled) {
   const OnlineSettings ann{.server = server->Address(), .playerName = "Ann", .profileFolder = annsProfile.Path()};
   const OnlineSettings bea{.server = server->Address(), .playerName = "<b>Bea", .profileFolder = beasProfile.Path()};
   for (const auto& [player, seconds] : {std::pair(ann, 70), {bea, 130}}) {
-    PlaySignedIn(player, [seconds](tool::Harness& game) {
+    PlaySignedIn(player, [seconds = seconds](tool::Harness& game) {
       game.StartFlight();
       game.controls.throttle = 0.3f;
       game.Run(seconds);

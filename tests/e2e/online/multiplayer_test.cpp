@@ -24,7 +24,7 @@ class DrivenGame {
 
   void Send(const std::string& request) { process_.WriteLine(request); }
   Data Receive() {
-    const Data answer = Data::Parse(process_.ReadLine(120).value_or("{}"));
+    Data answer = Data::Parse(process_.ReadLine(120).value_or("{}"));
     if (!answer["ok"].AsBool()) throw std::runtime_error(name_ + ": " + answer.Dump() + "\n" + Log());
     return answer;
   }
@@ -119,7 +119,8 @@ TEST_F(Multiplayer, ThreeGamesSeeEachOtherFlyAndCrash) {
   DrivenGame& ann = Join("Ann", {.aircraft = "jet_viper", .livery = 1, .flag = 7});
   DrivenGame& bea = Join("Bea", {.livery = 2, .flag = 30, .spawn = "Runway 28"});
   DrivenGame& cy = Join("Cy", {.aircraft = "cezna_172", .flag = 99, .spawn = "Runway 28"});
-  for (const auto& [owner, flag] : {std::pair(&ann, 7), {&bea, 30}, {&cy, 99}}) {
+  for (const auto& [game, flag] : {std::pair(&ann, 7), {&bea, 30}, {&cy, 99}}) {
+    DrivenGame* const owner = game;  // Not every compiler lets a lambda take a structured binding.
     for (DrivenGame& watcher : games_) {
       if (&watcher == owner) continue;
       SCOPED_TRACE(watcher.Name() + " watches " + owner->Name());
