@@ -54,14 +54,14 @@ void KVFlap::ShowVapor() {
 }
 
 void KVFlap::SetFlap(FlapType _flapType, FlapSystemType _flapSystemType, std::vector<float> _flapAngles,
-                     float _clScalar, float _cdScalar, float _cmScalar, float _spanOutboard, float _extendingTime,
+                     float _CL_scalar, float _CD_scalar, float _CM_scalar, float _spanOutboard, float _extendingTime,
                      float _damagingSpeed, float _blowoutSpeed, Curve _flapsAnglePerPosition) {
   flapType = _flapType;
   flapSystemType = _flapSystemType;
   flapAngles = std::move(_flapAngles);
-  CL_scalar = _clScalar;
-  CD_scalar = _cdScalar;
-  CM_scalar = _cmScalar;
+  CL_scalar = _CL_scalar;
+  CD_scalar = _CD_scalar;
+  CM_scalar = _CM_scalar;
   spanOutboard = _spanOutboard;
   extendingTime = _extendingTime;
   damagingSpeed = _damagingSpeed;

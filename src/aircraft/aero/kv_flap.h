@@ -38,8 +38,8 @@ class KVFlap : public LiftDevice {
   void StartCustom();
   void SetFlapPosition(int pos);
   void UpdateCustom();
-  void SetFlap(FlapType _flapType, FlapSystemType _flapSystemType, std::vector<float> _flapAngles, float _clScalar,
-               float _cdScalar, float _cmScalar, float _spanOutboard, float _extendingTime, float _damagingSpeed,
+  void SetFlap(FlapType _flapType, FlapSystemType _flapSystemType, std::vector<float> _flapAngles, float _CL_scalar,
+               float _CD_scalar, float _CM_scalar, float _spanOutboard, float _extendingTime, float _damagingSpeed,
                float _blowoutSpeed, Curve _flapsAnglePerPosition);
 
   void Describe(Fields& fields) override;

@@ -23,11 +23,11 @@ void KVSpoiler::UpdateCustom() {
   if (aircraft->IsPressed(KVControllerSurface::SPOILER_SWITCH)) SetSpoilerPosition(!isOpen);
 }
 
-void KVSpoiler::SetSpoiler(float _clScalar, float _cdScalar, float _cmScalar, float _extendingTime,
+void KVSpoiler::SetSpoiler(float _CL_scalar, float _CD_scalar, float _CM_scalar, float _extendingTime,
                            float spoiler_limit) {
-  CL_scalar = _clScalar;
-  CD_scalar = _cdScalar;
-  CM_scalar = _cmScalar;
+  CL_scalar = _CL_scalar;
+  CD_scalar = _CD_scalar;
+  CM_scalar = _CM_scalar;
   extendingTime = _extendingTime;
   maxSpoilerAngle = spoiler_limit;
   anglePerSeconds = spoiler_limit / _extendingTime;

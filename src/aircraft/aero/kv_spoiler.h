@@ -18,7 +18,7 @@ class KVSpoiler : public LiftDevice {
   void StartCustom();
   void SetSpoilerPosition(bool open);
   void UpdateCustom();
-  void SetSpoiler(float _clScalar, float _cdScalar, float _cmScalar, float _extendingTime, float spoiler_limit);
+  void SetSpoiler(float _CL_scalar, float _CD_scalar, float _CM_scalar, float _extendingTime, float spoiler_limit);
 
   void Describe(Fields& fields) override;
   /// Works out the rate.
