@@ -176,6 +176,8 @@ class HUDManager : public Component {
 
   Ref<KVAircraft> aircraft_;
   std::vector<Ref<KVLandingGear>> lstGears;
+  /// The gear lamps were started.
+  bool InitializedGear = false;
   int fixedGearCount = 0;
 
   std::vector<std::string> oldNames;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 
 namespace kv {
@@ -49,12 +51,18 @@ class HUDRuller : public Component {
  private:
   /// The airport ahead, or null.
   const HUDRulerAirport* PlaceMarkers() const;
-  void ShowDistance(const HUDRulerAirport& airport) const;
+  void ShowDistance(const HUDRulerAirport& airport);
 
   Ref<KVAircraft> aircraft;
   Vec2 firstPositionRuller;
   float rullerWidth = 0;
   std::vector<Ref<HUDRulerAirport>> airportIcons;
+  /// What the texts show.
+  int previousAngle = -1;  ///< degrees
+  int lastDistance = std::numeric_limits<int>::min();
+  bool activateText = true;
+  const HUDRulerAirport* lastAirport_ = nullptr;
+  bool lastImperial_ = false;
 };
 
 }  // namespace kv
