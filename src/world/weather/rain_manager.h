@@ -5,7 +5,7 @@
 
 namespace kv {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class CameraRain;
 class RawImage;
