@@ -186,6 +186,8 @@ class HUDManager : public Component {
   float TimerIfAFK = 0;           ///< s
   bool IsAFK = false;
 
+  /// Between a crash and the revive offer, in game time.
+  Wait wait5 = Seconds(5);
   Ref<Object> animationInstantiated;
   float timeAnimaton = 0;  ///< real s
   bool animationOfSuccess = false;
