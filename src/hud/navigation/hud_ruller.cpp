@@ -65,9 +65,9 @@ void HUDRuller::LateUpdateCustom() {
   ruller->anchoredPosition = firstPositionRuller - Vec2(offset, 0);
 
   const HUDRulerAirport* ahead = PlaceMarkers();
-  if (ahead != nullptr && !activateText) textAirportDistance->Owner()->SetActive(true);
-  if (ahead == nullptr && activateText) textAirportDistance->Owner()->SetActive(false);
   activateText = ahead != nullptr;
+  if (textAirportDistance->Owner()->IsActiveSelf() != activateText)
+    textAirportDistance->Owner()->SetActive(activateText);
   if (ahead) ShowDistance(*ahead);
 }
 

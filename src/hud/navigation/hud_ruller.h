@@ -57,12 +57,13 @@ class HUDRuller : public Component {
   Vec2 firstPositionRuller;
   float rullerWidth = 0;
   std::vector<Ref<HUDRulerAirport>> airportIcons;
-  /// What the texts show.
+  /// What the texts show, so that they are rebuilt only when that changes.
   int previousAngle = -1;  ///< degrees
   int lastDistance = std::numeric_limits<int>::min();
-  bool activateText = true;
   const HUDRulerAirport* lastAirport_ = nullptr;
   bool lastImperial_ = false;
+  /// The distance text is up.
+  bool activateText = true;
 };
 
 }  // namespace kv
