@@ -137,9 +137,8 @@ void HUDManager::FollowCameraInput() {
   // Nothing polls a wreck's channels, so a press that is left in one would repeat every frame.
   aircraft_->inputManager->SetInput(CAMERA_CHANGE, 0, false);
   cameras->ResetCameraView();
-  const KVCamera* camera = cameras->SetCameraActive(KVCameraManager::kNext);
-  if (!camera) return;
-  aircraft_->ChangeCameraView(camera->GetSettings().cameraName == "Cockpit");
+  // The key takes the button's way, so the airliner display follows the view and a cutscene keeps its camera.
+  GameManager::instance->NextCamera();
   hudCamera->ShowCamera(cameras->GetCameraActive());
 }
 

@@ -176,6 +176,8 @@ class HUDManager : public Component {
 
   Ref<KVAircraft> aircraft_;
   std::vector<Ref<KVLandingGear>> lstGears;
+  /// The gear lamps were started.
+  bool InitializedGear = false;
   int fixedGearCount = 0;
 
   std::vector<std::string> oldNames;
@@ -184,6 +186,8 @@ class HUDManager : public Component {
   float TimerIfAFK = 0;           ///< s
   bool IsAFK = false;
 
+  /// Between a crash and the revive offer, in game time.
+  Wait wait5 = Seconds(5);
   Ref<Object> animationInstantiated;
   float timeAnimaton = 0;  ///< real s
   bool animationOfSuccess = false;

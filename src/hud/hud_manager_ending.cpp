@@ -20,18 +20,13 @@
 #include "session/game_manager.h"
 
 namespace kv {
-namespace {
-
-constexpr float kCrashWaitSeconds = 5;
-
-}  // namespace
 
 void HUDManager::OnAircraftDestroyed(bool state) {
   if (state) StartRoutine(AfterCrash());
 }
 
 Routine HUDManager::AfterCrash() {
-  co_await Seconds(kCrashWaitSeconds);
+  co_await wait5;
   // A mission may have failed, or been restarted, in the meantime.
   if (HasFlightEnded() || !aircraft_->destroyed) co_return;
   HideMinimap();

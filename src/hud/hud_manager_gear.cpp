@@ -32,7 +32,7 @@ void Offer(Button& button, bool offered) {
 
 void HUDManager::StartGearOnUI() {
   lstGears = aircraft_->instrumentsManager->GetLandingGears();
-  if (!lstGears.empty()) hudGearState->StartCustom();
+  if (!lstGears.empty() && !std::exchange(InitializedGear, true)) hudGearState->StartCustom();
   fixedGearCount = CountIn(lstGears, GearState::FIXED);
   checkGearStatesToUpdateButton();
   layoutManager->hasGear = fixedGearCount < std::ssize(lstGears);

@@ -141,6 +141,14 @@ TEST(Hud, TheMapEveryCameraAndTheSimulationSpeed) {
     EXPECT_EQ(game.TextOf("Camera/Name"), view);
     EXPECT_EQ(game.Shows("FT AGL"), view == "Clear");
   }
+  // The camera key goes the same way round, and the airliner display follows it.
+  for (size_t next = 1; next <= views.size(); ++next) {
+    game.PressKey("C");
+    game.Run(0.3);
+    const std::string& view = views[next % views.size()];
+    EXPECT_EQ(game.State()["camera"].AsText(), view);
+    EXPECT_EQ(game.Shows("FT AGL"), view == "Clear") << view;
+  }
   // A view that was dragged is put back first.
   game.Drag({640, 300}, {900, 300});
   game.Tap("Systems/Camera");
@@ -195,17 +203,19 @@ TEST(Hud, TheEndScreensBonusIsStillThereAfterARestart) {
     ASSERT_GE(minutes, 1);
     game.Tap("Give Up");
     EXPECT_TRUE(game.Shows("MISSION FAILED"));
-    EXPECT_EQ(game.TextOf("Credited/Value"), fmt::format("{} MIN", 2 * minutes));
+    // The flight is credited once; the lines of the screen add up.
+    EXPECT_EQ(game.TextOf("Credited/Value"), fmt::format("{} MIN", minutes));
+    EXPECT_NEAR(GameManager::FlightHours(), flown, 1);
 
     WatchVideo(game, "Panel/Bonus", 6);
     game.PressKey("Escape");
-    EXPECT_NEAR(GameManager::FlightHours(), flown + 60.0 * minutes, 1);
+    EXPECT_NEAR(GameManager::FlightHours(), flown, 1);
     EXPECT_TRUE(game.State()["paused"].AsBool());
     WatchVideo(game, "Panel/Bonus", 11);
-    EXPECT_EQ(game.TextOf("Credited/Value"), fmt::format("{} MIN", 3 * minutes));
+    EXPECT_EQ(game.TextOf("Credited/Value"), fmt::format("{} MIN", 2 * minutes));
     EXPECT_FALSE(game.Shows("Panel/Bonus"));
     EXPECT_TRUE(game.State()["paused"].AsBool() && game.Aircraft()->destroyed);
-    ASSERT_TRUE(WriteFile(profile.Path() + "/expected", std::to_string(flown + 120.0 * minutes)));
+    ASSERT_TRUE(WriteFile(profile.Path() + "/expected", std::to_string(flown + 60.0 * minutes)));
     game.Tap("Crashed/Menu");
     game.UntilMenu();
   });

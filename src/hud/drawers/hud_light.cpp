@@ -16,7 +16,7 @@ using LightTypes = KVAircraftLight::LightTypes;
 constexpr int kBlinkFrames = 20;
 
 bool StartsOn(LightTypes type, bool night) {
-  using enum LightTypes;
+  using enum KVAircraftLight::LightTypes;
   if (type == Cockpit || type == Landing || type == Taxi || type == Cabin) return night;
   return type != Recognition && type != Brake;
 }

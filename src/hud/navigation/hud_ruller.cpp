@@ -57,12 +57,17 @@ float HUDRuller::Clamp0360(float eulerAngles) {
 
 void HUDRuller::LateUpdateCustom() {
   const float heading = aircraft ? aircraft->instrumentsManager->GetHeadingDegrees() : 0;
-  txtCompass->Format("{:03}", static_cast<int>(Clamp0360(heading)));
+  // Texts are rebuilt only when what they say changes.
+  if (const int angle = static_cast<int>(Clamp0360(heading)); angle != std::exchange(previousAngle, angle)) {
+    txtCompass->Format("{:03}", angle);
+  }
   const float offset = (heading > 180 ? heading - 180 : heading) / 180 * rullerWidth;
   ruller->anchoredPosition = firstPositionRuller - Vec2(offset, 0);
 
   const HUDRulerAirport* ahead = PlaceMarkers();
-  textAirportDistance->Owner()->SetActive(ahead != nullptr);
+  activateText = ahead != nullptr;
+  if (textAirportDistance->Owner()->IsActiveSelf() != activateText)
+    textAirportDistance->Owner()->SetActive(activateText);
   if (ahead) ShowDistance(*ahead);
 }
 
@@ -80,10 +85,16 @@ const HUDRulerAirport* HUDRuller::PlaceMarkers() const {
   return ahead;
 }
 
-void HUDRuller::ShowDistance(const HUDRulerAirport& airport) const {
+void HUDRuller::ShowDistance(const HUDRulerAirport& airport) {
   const bool imperial = GameManager::MenuConfigs.IsImperial();
   const float metres = std::sqrt(airport.dist);
   const int distance = RoundToInt(imperial ? metres * KVConversions::MetersToMiles : metres / 1000);
+  // Another airport at the same rounded distance needs its own name; so does a change of units.
+  const bool sameText = distance == lastDistance && &airport == lastAirport_ && imperial == lastImperial_;
+  if (sameText) return;
+  lastDistance = distance;
+  lastAirport_ = &airport;
+  lastImperial_ = imperial;
   if (distance > 0) {
     textAirportDistance->Format("{}: {} {}", airport.airportIcao->text, distance, imperial ? "mi" : "km");
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 
 namespace kv {
@@ -49,12 +51,19 @@ class HUDRuller : public Component {
  private:
   /// The airport ahead, or null.
   const HUDRulerAirport* PlaceMarkers() const;
-  void ShowDistance(const HUDRulerAirport& airport) const;
+  void ShowDistance(const HUDRulerAirport& airport);
 
   Ref<KVAircraft> aircraft;
   Vec2 firstPositionRuller;
   float rullerWidth = 0;
   std::vector<Ref<HUDRulerAirport>> airportIcons;
+  /// What the texts show, so that they are rebuilt only when that changes.
+  int previousAngle = -1;  ///< degrees
+  int lastDistance = std::numeric_limits<int>::min();
+  const HUDRulerAirport* lastAirport_ = nullptr;
+  bool lastImperial_ = false;
+  /// The distance text is up.
+  bool activateText = true;
 };
 
 }  // namespace kv

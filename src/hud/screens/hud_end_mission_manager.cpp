@@ -56,22 +56,18 @@ void HudEndMissionManager::setupEndMission(TypeOfEnding typeOfEnding) {
   panelButtonFailed->SetActive(failed && StoredGameMode() == "FREEFLIGHT");
   panelButtonMissionFailed->SetActive(failed && StoredGameMode() == "MISSION");
 
-  minutesPlayed = WholeMinutes(GameManager::ComputeFlightHours());
+  // Closing the flight credits its time once; only the video adds its minutes again.
+  if (!std::exchange(creditAdded, true)) minutesPlayed = WholeMinutes(GameManager::ComputeFlightHours());
   updateScreen();
 }
 
-void HudEndMissionManager::CreditMinutes() const {
-  GameManager::SetFlightHours(GameManager::FlightHours() + static_cast<float>(minutesPlayed * 60));
-}
-
 void HudEndMissionManager::updateScreen() {
-  if (!std::exchange(creditAdded, true)) CreditMinutes();
   painelWatchVideo->SetActive(!videoWatched);
   painelVideoWatched->SetActive(videoWatched);
   const int bonus = videoWatched ? minutesPlayed : 0;
   textTimePlayed->text = getClock(minutesPlayed);
   textVideoWatched->text = getClock(bonus);
-  textTotal->text = getClock(2 * minutesPlayed + bonus);
+  textTotal->text = getClock(minutesPlayed + bonus);
   if (auto* bar = topbarMenu->Get<TopBarMenu>()) bar->updatePlayerStats();
 }
 
@@ -82,8 +78,8 @@ void HudEndMissionManager::onClickShowVideo() {
 
 void HudEndMissionManager::OnRewardedCompleted(KVCurrencyName currencyName, float /*currencyAmount*/) {
   if (currencyName != KVCurrencyName::MISSION_REWARDED) return;
-  videoWatched = true;
-  CreditMinutes();
+  if (std::exchange(videoWatched, true)) return;
+  GameManager::SetFlightHours(GameManager::FlightHours() + static_cast<float>(minutesPlayed * 60));
   updateScreen();
 }
 

@@ -8,7 +8,7 @@ namespace kv {
 class HUDManager;
 class Text;
 
-/// The end-of-flight screen. It credits the flight's minutes a second time, and a third for a rewarded video.
+/// The end-of-flight screen. It credits the flight's time, and its minutes once more for a rewarded video.
 class HudEndMissionManager : public Component {
  public:
   enum class TypeOfEnding { NEUTRAL, ACCOMPLISHED, FAIL };
@@ -37,11 +37,10 @@ class HudEndMissionManager : public Component {
 
  private:
   void OnRewardedCompleted(KVCurrencyName currencyName, float currencyAmount);
-  void CreditMinutes() const;
   void updateScreen();
 
-  bool creditAdded = false;
-  float running_ = 0;  ///< Seconds that the game has run on behind the screen.
+  bool creditAdded = false;  ///< This flight's time was credited.
+  float running_ = 0;        ///< Seconds that the game has run on behind the screen.
 };
 
 /// Makes the bonus button pulse.

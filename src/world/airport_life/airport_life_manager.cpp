@@ -86,6 +86,7 @@ void ReferenceAirportLifeManager::Bake() {
   const auto place = [this](const Ref<Object>& object) { return Owner()->InverseTransformPoint(object->Position()); };
   const auto stands = [&](const std::vector<Marker>& markers) {
     std::vector<AirportLifeManager::Stand> baked;
+    baked.reserve(markers.size());
     for (const Marker& marker : markers) baked.push_back({place(marker.transform), marker.transform->Angles().y});
     return baked;
   };

@@ -98,6 +98,7 @@ void RainManager::ConfigureForRain() {
 void RainManager::OnUpdate() {
   if (!RainEnabled || !CameraTransform) return;
   Owner()->SetPose(CameraTransform->Position(), CameraTransform->Rotation());
+  TimeSaved = Time::Delta();
   const RainType rain = weatherManager->Rain;
   if (rain != previousRain) {
     UpdateScreenDrops();
@@ -112,7 +113,7 @@ void RainManager::OnUpdate() {
 
 void RainManager::FadeSoundIn() {
   RainOff = false;
-  RainAudioVolume = std::fmin(RainAudioVolume + Time::Delta() / kFadeInTime, RainMaxAudioVolume);
+  RainAudioVolume = std::fmin(RainAudioVolume + TimeSaved / kFadeInTime, RainMaxAudioVolume);
   RainOn = RainAudioVolume < RainMaxAudioVolume;
   screenRaindrops.SetRate(RowOf(weatherManager->Rain).dropsAfterwards);
   RainAudioSource->volume = RainAudioVolume;
@@ -120,14 +121,14 @@ void RainManager::FadeSoundIn() {
 
 void RainManager::FadeSoundOut() {
   RainOn = false;
-  RainAudioVolume = std::fmax(RainAudioVolume - Time::Delta() / weatherManager->FadeTime, RainMaxAudioVolume);
+  RainAudioVolume = std::fmax(RainAudioVolume - TimeSaved / weatherManager->FadeTime, RainMaxAudioVolume);
   RainOff = RainAudioVolume > RainMaxAudioVolume;
   if (RainAudioVolume == 0) RainAudioSource->Stop();
   RainAudioSource->volume = RainAudioVolume;
 }
 
 void RainManager::UpdateThunder() {
-  ThunderTimer += Time::Delta();
+  ThunderTimer += TimeSaved;
   if (!ThunderInAction) {
     if (ThunderTimer >= TimeBetweenThunders) StartThunder();
     return;

@@ -5,7 +5,7 @@
 
 namespace kv {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class CameraRain;
 class RawImage;
@@ -75,6 +75,7 @@ class RainManager : public Component {
   float ThunderTimer = 0;      ///< s
   float AuxThunderTimer = 10;  ///< s
   bool ThunderInAction = false;
+  float TimeSaved = 0;  ///< s, this frame's
   size_t currentThunder = 0;
   bool blinking = false;
   /// The rain's sound is fading in, or out.

@@ -25,18 +25,21 @@ Routine AwaitComponent(Ref<T>* found) {
 }  // namespace
 
 Routine ShadowDistance::FindAircraftAndCockpit() {
+  hasAircraft = false;
   co_await AwaitComponent(&aircraft);
   // A mission or a room may have put other aircraft into the scene before the player's.
   if (GameManager::instance && GameManager::instance->aircraft) aircraft = GameManager::instance->aircraft;
+  hasAircraft = true;
   co_await AwaitComponent(&cameraManager);
   for (KVCamera* camera : cameraManager->cameras) {
     if (camera && camera->GetSettings().cameraName == "Cockpit") cockpitCamera = camera;
   }
+  hasCockpitCamera = cockpitCamera != nullptr;
 }
 
 void ShadowDistance::OnUpdate() {
-  if (aircraft) {
-    const bool inCockpit = cockpitCamera && cockpitCamera->IsEnabled();
+  if (hasAircraft && aircraft) {
+    const bool inCockpit = hasCockpitCamera && cockpitCamera && cockpitCamera->IsEnabled();
     shadowDistance = inCockpit ? kCockpitDistance : 2 * Distance(Owner()->Position(), aircraft->Owner()->Position());
   }
   Graphics::SetShadowDistance(shadowDistance);

@@ -21,8 +21,10 @@ class ShadowDistance : public Component {
   Routine FindAircraftAndCockpit();
 
   Ref<KVAircraft> aircraft;
+  bool hasAircraft = false;
   Ref<KVCameraManager> cameraManager;
   Ref<KVCamera> cockpitCamera;
+  bool hasCockpitCamera = false;
 };
 
 }  // namespace kv

@@ -28,7 +28,7 @@ void CopyDirectionalLightParameters::OnUpdate() {
 }
 
 void SkyManager::OnStart() {
-  const Camera* myCamera = Camera::Main();
+  myCamera = Camera::Main();
   if (auto* skyCamera = myCamera ? myCamera->Get<SkyCamera>() : nullptr) skyCamera->SetEnabled(true);
 }
 

@@ -28,6 +28,11 @@ class CopyDirectionalLightParameters : public Component {
 /// Switches on the main camera's `SkyCamera`.
 class SkyManager : public Component {
  public:
+  /// Sky pieces that a scene may list with it; nothing reads them.
+  std::vector<Ref<Object>> skyObj;
+  Ref<Camera> myCamera;
+
+  void Describe(Fields& fields) override { KV_FIELDS(skyObj); }
   void OnStart() override;
 };
 

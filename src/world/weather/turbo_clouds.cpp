@@ -13,7 +13,6 @@ namespace {
 
 /// Keeps a mesh within 16-bit indices.
 constexpr size_t kCloudsPerMesh = 10666;
-constexpr float frameSize = 0.0625f;
 constexpr int kShadingRows = 8;
 constexpr float kThinShare = 0.3f;
 constexpr float kThinDensity = 0.5f;
@@ -48,11 +47,13 @@ Asset<Mesh> CloudMesh(const std::vector<tcClouds>& clouds, float baseSize) {
     const auto first = static_cast<uint32_t>(data.positions.size());
     const float size = baseSize * cloud.scale;
     const float row = 1 - std::floor(Random::Value() * kShadingRows) / kShadingRows;
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-      data.positions.emplace_back(corner * size, 1);
+    for (const auto& [corner, uv] :
+         {std::pair(TurboClouds::_qv0, TurboClouds::uv0), std::pair(TurboClouds::_qv1, TurboClouds::uv1),
+          std::pair(TurboClouds::_qv2, TurboClouds::uv2), std::pair(TurboClouds::_qv3, TurboClouds::uv3)}) {
+      data.positions.emplace_back(Vec2(corner) * size, 1);
       data.normals.push_back(cloud.pos);
       data.colors.emplace_back(1);
-      data.uvs.push_back((corner + 1.0f) * (frameSize / 2));
+      data.uvs.push_back(uv);
       shadingRows.emplace_back(0, row);
     }
     for (const uint32_t corner : {0, 2, 1, 0, 3, 2}) data.indices.push_back(first + corner);

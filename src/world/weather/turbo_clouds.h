@@ -30,6 +30,10 @@ class TurboClouds : public Component {
   };
 
   static constexpr Cell outOfBounds{-1, -1};
+  /// A cloud quad's corners, in half-widths, and the one frame of the cloud texture that each corner shows.
+  static inline const Vec3 _qv0{-1, -1, 0}, _qv1{1, -1, 0}, _qv2{1, 1, 0}, _qv3{-1, 1, 0};
+  static constexpr float frameSize = 0.0625f;
+  static inline const Vec2 uv0{0, 0}, uv1{frameSize, 0}, uv2{frameSize, frameSize}, uv3{0, frameSize};
   static inline Ref<TurboClouds> instance;
 
   float updateInterval = 0.5f;  ///< s

@@ -61,8 +61,7 @@ TEST(Leaderboard, ShowsTwoProfilesFlightsInOrderAfterTheServerWasKilled) {
     for (const Widget& widget : Ui::Widgets()) {
       if (widget.path.starts_with("Leaderboard/Panel/List/Content/")) texts.push_back(widget.text);
     }
-    // The end screen credits a flight's whole minutes once more.
-    EXPECT_THAT(texts, ElementsAre("1", "<b>Bea", StartsWith("0h 04m"), "YOU", "2", "Ann", StartsWith("0h 02m")));
+    EXPECT_THAT(texts, ElementsAre("1", "<b>Bea", StartsWith("0h 02m"), "YOU", "2", "Ann", StartsWith("0h 01m")));
   });
 }
 

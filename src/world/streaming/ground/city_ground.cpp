@@ -43,7 +43,7 @@ void CityGround::OnCreate() {
   if (!heightfield) return;
   patchesAcross_ = (std::min(heightfield->columns, heightfield->rows) - 1) / TerrainPatch::kCells;
   patchSize_ = heightfield->cellSize * TerrainPatch::kCells;
-  const auto side = static_cast<size_t>(patchesAcross_ + 2 * kSeaBorder);
+  const size_t side = static_cast<size_t>(patchesAcross_) + 2 * kSeaBorder;
   slots_ = std::vector<Slot>(side * side);
   for (int index = 0; index < patchesAcross_ * patchesAcross_; ++index) {
     SlotAt(index % patchesAcross_, index / patchesAcross_)->sea = std::ranges::count(seaPatches, index) > 0;
@@ -53,7 +53,7 @@ void CityGround::OnCreate() {
 CityGround::Slot* CityGround::SlotAt(int column, int row) {
   const int side = patchesAcross_ + 2 * kSeaBorder, x = column + kSeaBorder, y = row + kSeaBorder;
   if (slots_.empty() || std::min(x, y) < 0 || std::max(x, y) >= side) return nullptr;
-  return &slots_[static_cast<size_t>(y * side + x)];
+  return &slots_[static_cast<size_t>(y) * side + x];
 }
 
 float CityGround::SampleAt(int column, int row) const {

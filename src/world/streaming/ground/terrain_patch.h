@@ -32,7 +32,7 @@ class TerrainPatch {
   using Point = glm::ivec2;
   class Builder;
 
-  static size_t IndexOf(Point point) { return static_cast<size_t>(point.y * kSide + point.x); }
+  static size_t IndexOf(Point point) { return static_cast<size_t>(point.y) * kSide + point.x; }
   Vec3 PositionOf(Point point) const {
     return {static_cast<float>(point.x) * cellSize_, heights_[IndexOf(point)], static_cast<float>(point.y) * cellSize_};
   }
