@@ -47,6 +47,7 @@ void ReturnToMenu(Harness& game) {
 
 std::vector<std::string> NamesOf(const std::vector<Ref<Object>>& buttons) {
   std::vector<std::string> names;
+  names.reserve(buttons.size());
   for (const Object* button : buttons) names.push_back(button->Name());
   return names;
 }

@@ -79,7 +79,7 @@ TEST(SpokenNumbers, APhraseIsTheseClipsAndThisText) {
   const auto expectSpoken = [&](const std::string& voice, std::string_view words, std::string_view text) {
     std::vector<Asset<AudioClip>> heard, wanted;
     for (const std::string& word : Split(words, ' '))
-      wanted.push_back(Resources::Load<AudioClip>("voices/" + voice + "/" + word));
+      wanted.push_back(Resources::Load<AudioClip>(fmt::format("voices/{}/{}", voice, word)));
     game.RunUntil(
         [&] {
           if (say.myAudio->IsPlaying() && (heard.empty() || heard.back() != say.myAudio->clip))

@@ -27,6 +27,7 @@ std::vector<std::string> ServerArguments(const std::string& folder, uint16_t por
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::string& logFile) {
   arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 

@@ -31,7 +31,9 @@ int AddAccessor(tinygltf::Model& model, const std::vector<T>& values, Layout lay
   view.byteOffset = buffer.size();
   view.byteLength = values.size() * sizeof(T);
   buffer.resize(buffer.size() + view.byteLength);
-  std::memcpy(buffer.data() + view.byteOffset, values.data(), view.byteLength);
+  // The vector types are plain floats and bytes; only their zeroing constructors keep them from counting as trivial.
+  std::memcpy(buffer.data() + view.byteOffset, values.data(),
+              view.byteLength);  // NOLINT(bugprone-undefined-memory-manipulation)
 
   tinygltf::Accessor& accessor = model.accessors.emplace_back();
   accessor.bufferView = static_cast<int>(model.bufferViews.size()) - 1;

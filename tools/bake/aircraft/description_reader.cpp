@@ -47,6 +47,7 @@ BodyDescription ReadBody(const file::Body& body) {
 
 std::vector<WingRib> ReadRibs(const std::vector<std::array<float, 5>>& rows) {
   std::vector<WingRib> ribs;
+  ribs.reserve(rows.size());
   for (const auto& row : rows) ribs.push_back({{row[0], row[1], -row[2]}, row[3], row[4]});
   return ribs;
 }

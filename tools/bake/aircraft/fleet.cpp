@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "bake/content.h"
 #include "engine/core/text.h"
 
@@ -36,7 +38,7 @@ std::vector<Livery> ReadLiveries(const AircraftDescription& aircraft) {
   std::vector<Livery> liveries;
   for (const std::string& name : aircraft.liveries) {
     if (!all.contains(name))
-      throw ContentError("aircraft/" + aircraft.id + ".json: liveries: \"" + name + "\" is not in " + file);
+      throw ContentError(fmt::format("aircraft/{}.json: liveries: \"{}\" is not in {}", aircraft.id, name, file));
     liveries.push_back(all.at(name));
   }
   return liveries;
@@ -51,7 +53,7 @@ std::vector<std::string> ModelInputs(const std::string& id) {
                                      "tools/bake/aircraft/body_shape.cpp",
                                      "tools/bake/aircraft/aircraft_step.cpp"};
   for (std::string file = "aircraft/" + id; !file.empty();) {
-    inputs.push_back("content/" + file + ".json");
+    inputs.push_back(fmt::format("content/{}.json", file));
     file = Data::Parse(ReadContentFile(file + ".json"), file)["include"].AsText();
   }
   return inputs;

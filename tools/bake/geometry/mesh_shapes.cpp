@@ -44,7 +44,7 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& outline) {
   for (size_t at = 0, misses = 0; left.size() >= 3 && misses < left.size(); at = (at + 1) % left.size()) {
     const uint32_t a = left[(at + left.size() - 1) % left.size()], b = left[at], c = left[(at + 1) % left.size()];
     const auto intrudes = [&](uint32_t other) {
-      const Vec2 point = outline[other];
+      const Vec2& point = outline[other];
       return other != a && other != b && other != c && Turn(outline[a], outline[b], point) <= 0 &&
              Turn(outline[b], outline[c], point) <= 0 && Turn(outline[c], outline[a], point) <= 0;
     };
@@ -124,6 +124,7 @@ MeshData CoarseLoft(const MeshData& loft, size_t ringSize, size_t rings, size_t 
 
 MeshData Revolve(const std::vector<Vec2>& profile, int sides) {
   std::vector<Ring> rings;
+  rings.reserve(profile.size());
   for (Vec2 point : profile) rings.push_back(Ellipse({0, 0, point.y}, Quat(), Vec2(point.x), sides));
   return Loft(rings);
 }

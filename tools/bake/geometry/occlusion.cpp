@@ -29,13 +29,15 @@ Occlusion::Occlusion(const MeshData& occluders, int resolution, int directions) 
     View& view = views_.emplace_back();
     view.direction = SpreadDirection(i, directions);
     view.toTexels = Mat3(Compose(Vec3(0), Inverse(LookRotation(view.direction)))) / texelSize_;
-    view.nearest.assign(static_cast<size_t>(resolution * resolution), std::numeric_limits<float>::lowest());
+    view.nearest.assign(static_cast<size_t>(resolution) * static_cast<size_t>(resolution),
+                        std::numeric_limits<float>::lowest());
     for (size_t v = 0; v < projected.size(); ++v) projected[v] = Project(view, occluders.positions[v]);
     for (size_t t = 0; t + 2 < occluders.indices.size(); t += 3) {
       const Vec3 a = projected[occluders.indices[t]], b = projected[occluders.indices[t + 1]],
                  c = projected[occluders.indices[t + 2]];
       RasterizeTriangle(Vec2(a), Vec2(b), Vec2(c), resolution, resolution, [&](int x, int y, Vec3 weights) {
-        float& nearest = view.nearest[static_cast<size_t>(y * resolution + x)];
+        float& nearest =
+            view.nearest[static_cast<size_t>(y) * static_cast<size_t>(resolution) + static_cast<size_t>(x)];
         nearest = std::max(nearest, glm::dot(weights, Vec3(a.z, b.z, c.z)));
       });
     }
@@ -57,7 +59,9 @@ float Occlusion::Openness(Vec3 position, Vec3 normal) const {
     const Vec3 at = Project(view, position);
     const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
     const bool pictured = x >= 0 && y >= 0 && x < resolution_ && y < resolution_;
-    if (!pictured || at.z >= view.nearest[static_cast<size_t>(y * resolution_ + x)]) open += weight;
+    if (!pictured ||
+        at.z >= view.nearest[static_cast<size_t>(y) * static_cast<size_t>(resolution_) + static_cast<size_t>(x)])
+      open += weight;
     total += weight;
   }
   return total > 0 ? open / total : 1;

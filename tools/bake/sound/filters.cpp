@@ -102,6 +102,8 @@ void ApplyReverb(Signal& signal, const SoundReverb& reverb, const Timeline& time
 
   std::vector<Echo> walls;
   std::vector<Echo> diffusers;
+  walls.reserve(std::size(kWalls));
+  diffusers.reserve(std::size(kDiffusers));
   for (const double delay : kWalls) {
     const float feedback = FromDecibels(static_cast<float>(-60 * delay / reverb.seconds));
     walls.emplace_back(timeline.SamplesIn(delay * size), feedback, kDullness);

@@ -132,11 +132,12 @@ class Tour {
 };
 
 void ListHudPictures(Sittings& sittings) {
-  for (const auto& [sheet, hour] : {std::pair<std::string, float>{"hud_day", 10}, {"hud_night", 22}}) {
-    sittings.push_back({sheet, [sheet, hour](const Album& album) {
+  for (const auto& sitting : {std::pair<std::string, float>{"hud_day", 10}, {"hud_night", 22}}) {
+    sittings.push_back({sitting.first, [sitting](const Album& album) {
                           Harness game({.pad = false});
-                          TourHud(game, hour,
-                                  [&](const std::string& name) { album.Add(sheet + "/" + name, game.Shot()); });
+                          TourHud(game, sitting.second, [&](const std::string& name) {
+                            album.Add(fmt::format("{}/{}", sitting.first, name), game.Shot());
+                          });
                         }});
   }
 }

@@ -52,7 +52,8 @@ void AddSuburbanBlock(std::vector<ScatterItem>& lots, Vec2 corner, Generator& ra
     return;
   }
   for (int house = 0; house < 2 * kHouses; ++house) {
-    const float x = (static_cast<float>(house / 2) + 0.5f) * kInner.x / kHouses, side = house % 2 == 0 ? -1 : 1;
+    const int pair = house / 2;  // houses stand in pairs, back to back
+    const float x = (static_cast<float>(pair) + 0.5f) * kInner.x / kHouses, side = house % 2 == 0 ? -1 : 1;
     lots.push_back({Shape::House,
                     corner + Vec2(x, kInner.y / 2 + side * random.Range(20, 24)),
                     {random.Range(13, 19), random.Range(4, 7), random.Range(12, 17)},

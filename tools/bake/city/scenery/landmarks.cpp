@@ -68,9 +68,11 @@ Structure Obelisk(float height) {
 Structure Statue(float height) {
   constexpr Vec3 kCopper = Rgb(0x7fbba4);
   Structure statue;
+  constexpr int kPoints = 22;
   std::vector<Vec2> star;
-  for (int point = 0; point < 22; ++point)
-    star.push_back(DirectionOf(static_cast<float>(point) * 360 / 22) * (point % 2 == 0 ? 50.0f : 36.0f));
+  star.reserve(kPoints);
+  for (int point = 0; point < kPoints; ++point)
+    star.push_back(DirectionOf(static_cast<float>(point) * 360 / kPoints) * (point % 2 == 0 ? 50.0f : 36.0f));
   statue.AddSolid(Extrude(star, -3, 9), Rgb(0xaaa292));
   statue.AddBlock(Plot(28, 28), 9, 19, Walls::Plain, kLimestone, kLimestone);
   statue.AddSolid(
