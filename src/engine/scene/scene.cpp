@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/jobs.h"
+#include "engine/core/memory.h"
 #include "engine/scene/project_settings.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -75,8 +76,8 @@ Object* Scene::FindObject(std::string_view name, Search search) {
   return find(find, Roots());
 }
 
-void World::SwitchSceneIfAsked() {
-  if (!scene.next) return;
+bool World::SwitchSceneIfAsked() {
+  if (!scene.next) return false;
   const Asset<Template> source = std::exchange(scene.next, nullptr);
   const std::string name = scene.nextName;
 
@@ -98,6 +99,9 @@ void World::SwitchSceneIfAsked() {
   DestroyNow({holder});
   UpdateActivation(components);
   scene.loaded.Raise(name);
+  // What the last scene freed, before the next one loads.
+  MemoryUpkeep::ReturnFreeMemory();
+  return true;
 }
 
 }  // namespace kv

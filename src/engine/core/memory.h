@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kv {
+
+/// Keeps the allocator from holding on to what a scene freed. Every thread that allocates may get an arena of its
+/// own, and each arena keeps its free pages; with the drawing's many threads, each flight's loading would leave its
+/// peak behind in one arena or another.
+class MemoryUpkeep {
+ public:
+  /// Before any thread starts: a few arenas serve them all.
+  static void LimitArenas();
+  /// Hands the free pages of every arena back to the system. It takes a few milliseconds.
+  static void ReturnFreeMemory();
+  /// The same on a worker, so that no frame waits for it.
+  static void ReturnFreeMemoryInBackground();
+};
+
+}  // namespace kv
