@@ -10,23 +10,24 @@
 namespace kv {
 namespace {
 
-/// Enough that the workers seldom wait for each other's allocations.
-constexpr int kArenas = 4;
+/// Enough that the loading workers seldom wait for each other's allocations.
+constexpr int kArenas = 8;
+/// A fixed threshold, which the allocator would otherwise raise to what the largest freed block was.
+constexpr int kLargeBlockBytes = 1 << 20;
 
 }  // namespace
 
-void MemoryUpkeep::LimitArenas() {
+void MemoryUpkeep::Configure() {
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, kArenas);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
 
-void MemoryUpkeep::ReturnFreeMemory() {
+void MemoryUpkeep::ReturnFreeMemoryInBackground() {
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  Jobs::Run([] { malloc_trim(0); }, {});
 #endif
 }
-
-void MemoryUpkeep::ReturnFreeMemoryInBackground() { Jobs::Run(ReturnFreeMemory, {}); }
 
 }  // namespace kv

@@ -7,11 +7,10 @@ namespace kv {
 /// peak behind in one arena or another.
 class MemoryUpkeep {
  public:
-  /// Before any thread starts: a few arenas serve them all.
-  static void LimitArenas();
-  /// Hands the free pages of every arena back to the system. It takes a few milliseconds.
-  static void ReturnFreeMemory();
-  /// The same on a worker, so that no frame waits for it.
+  /// Before any thread starts: a few arenas serve them all, and large blocks (pictures, meshes, sounds) come
+  /// straight from the system and go straight back to it.
+  static void Configure();
+  /// Hands the free pages of every arena back to the system, on a worker, since it takes some milliseconds.
   static void ReturnFreeMemoryInBackground();
 };
 

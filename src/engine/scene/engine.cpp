@@ -53,7 +53,7 @@ void RegisterTemplates() {
 }  // namespace
 
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
-  MemoryUpkeep::LimitArenas();
+  MemoryUpkeep::Configure();
   ProjectSettings::Current() = ReadProject(settings_.dataFolder);
   Resources::Mount(settings_.dataFolder);
   RegisterTemplates();

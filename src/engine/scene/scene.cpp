@@ -4,7 +4,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/jobs.h"
-#include "engine/core/memory.h"
 #include "engine/scene/project_settings.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -99,8 +98,6 @@ bool World::SwitchSceneIfAsked() {
   DestroyNow({holder});
   UpdateActivation(components);
   scene.loaded.Raise(name);
-  // What the last scene freed, before the next one loads.
-  MemoryUpkeep::ReturnFreeMemory();
   return true;
 }
 
