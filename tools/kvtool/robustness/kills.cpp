@@ -72,7 +72,7 @@ class Life {
       game_.Stop(SIGKILL);
       throw Killed{};
     }
-    const Data answer = Data::Parse(game_.ReadLine(kLongestAnswer).value_or("{}"));
+    Data answer = Data::Parse(game_.ReadLine(kLongestAnswer).value_or("{}"));
     if (!answer["ok"].AsBool()) {
       game_.WriteLine(R"({"do":"state"})");
       throw HarnessError(
