@@ -160,6 +160,15 @@ bool RunMonkey(const Command::Arguments& arguments) {
   const bool foundMenu = monkey.Play(*seconds);
   Data report = monkey.Report();
   report["stuck"] = !foundMenu;
+  if (!foundMenu) {
+    // What the player could still touch there, to find the dead end by.
+    Data reachable = Data::List();
+    for (const Widget& widget : Ui::Widgets()) {
+      if (widget.interactable) reachable.Push(widget.path);
+    }
+    report["controls"] = reachable;
+    report["paused"] = Time::Scale() == 0;
+  }
   PrintLine(report);
   return foundMenu && report["errors"] == 0;
 }

@@ -15,8 +15,6 @@
 namespace kv::tool {
 namespace {
 
-/// The round whose memory is the baseline: by then every cache that is meant to last has filled.
-constexpr int kBaselineRound = 5;
 /// One round's memory varies by a few percent with how the freed pages happen to lie, so each end of the run is
 /// the mean of this many rounds: those from the baseline on, and the last ones.
 constexpr int kRoundsInMean = 5;
@@ -66,9 +64,12 @@ double Rounded(double megabytes) { return std::round(megabytes * 10) / 10; }
 
 bool RunRoundTrips(const Command::Arguments& arguments) {
   const std::optional<double> count = ParseNumber(arguments.at("--count"));
-  constexpr int kFewest = kBaselineRound + 2 * kRoundsInMean - 1;
-  if (!count || *count < kFewest || *count != std::floor(*count))
-    throw HarnessError(fmt::format("--count takes a whole number from {}", kFewest));
+  const std::optional<double> from = ParseNumber(arguments.at("--from"));
+  if (!from || *from < 1 || *from != std::floor(*from)) throw HarnessError("--from takes a round's number");
+  const int baselineRound = static_cast<int>(*from);
+  const int fewest = baselineRound + 2 * kRoundsInMean - 1;
+  if (!count || *count < fewest || *count != std::floor(*count))
+    throw HarnessError(fmt::format("--count takes a whole number from {}", fewest));
   Harness game;
   game.UntilMenu();
   std::vector<double> resident;
@@ -78,14 +79,15 @@ bool RunRoundTrips(const Command::Arguments& arguments) {
     PrintLine(Data::Map({{"round", round}, {"rss_mb", Rounded(resident.back())}}));
   }
   const std::span<const double> rounds(resident);
-  const double baseline = Mean(rounds.subspan(kBaselineRound - 1, kRoundsInMean));
+  const double baseline = Mean(rounds.subspan(baselineRound - 1, kRoundsInMean));
   const double last = Mean(rounds.last(kRoundsInMean));
   const double growth = baseline > 0 ? last / baseline - 1 : 0;
   const bool met = baseline > 0 && growth <= kMostGrowth;
   PrintLine(Data::Map({{"rounds", static_cast<int>(*count)},
-                       {"rss_mb_after_5", Rounded(resident[kBaselineRound - 1])},
+                       {"from", baselineRound},
+                       {"rss_mb_after_from", Rounded(resident[baselineRound - 1])},
                        {"rss_mb_after_last", Rounded(resident.back())},
-                       {"mean_mb_from_5", Rounded(baseline)},
+                       {"mean_mb_from", Rounded(baseline)},
                        {"mean_mb_of_last", Rounded(last)},
                        {"growth_percent", std::round(growth * 1000) / 10},
                        {"target_percent", kMostGrowth * 100},
@@ -96,8 +98,9 @@ bool RunRoundTrips(const Command::Arguments& arguments) {
 
 const Command kRoundTrips{
     "roundtrips",
-    "Flies from the menu and back; fails when memory grows by more than 5% from the fifth time to the last",
-    {{"--count", "How many round trips", "50"}},
+    "Flies from the menu and back; fails when memory grows by more than 5% from a round to the last",
+    {{"--count", "How many round trips", "50"},
+     {"--from", "The round whose memory is the baseline, once the caches that last have filled", "5"}},
     RunRoundTrips};
 KV_COMMAND(kRoundTrips);
 
