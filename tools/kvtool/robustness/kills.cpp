@@ -24,8 +24,10 @@ constexpr int kLongestAnswer = 180;
 constexpr float kLongestDelay = 1.5f;  // s
 /// A flight is flown in stretches of up to this long, on the game's clock, so that some cross an autosave.
 constexpr float kLongestStretch = 75;  // s
+/// After each stretch of a flight, the chance that it goes on rather than ending, so that some last for minutes.
+constexpr float kChanceToFlyOn = 0.85f;
 /// Of the requests that take time.
-constexpr int kMostStepsInALife = 16;
+constexpr int kMostStepsInALife = 20;
 
 const std::array kFlights{
     FlightChoice{},
@@ -120,7 +122,7 @@ class Life {
   }
 
   void FlightStep() {
-    if (!wrecked_ && random_.Value() < 0.75f) {
+    if (!wrecked_ && random_.Value() < kChanceToFlyOn) {
       const double seconds = std::round(random_.Range(1, kLongestStretch));
       Ask({{"do", "run"}, {"seconds", seconds}});
       // A wreck's clock stands still, from a moment that this doesn't know.
