@@ -132,6 +132,8 @@ void Mission::SaveCheckpoint() {
 void Mission::OnMissionComplete() {
   won_ = true;
   Preferences::SetInt("MISSION_" + Preferences::GetString("MISSION_SELECTED_PREFAB", ""), 1);
+  // A win is kept at once: a game killed on the end screen would otherwise lose it.
+  Preferences::Save();
   FlightHud().onMissionCompleteSuccessfull();
   OnMissionEnded.Raise();
   updateTime = false;

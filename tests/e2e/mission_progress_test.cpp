@@ -1,3 +1,4 @@
+#include "engine/platform/preference_store.h"
 #include "engine/ui/image.h"
 #include "hud/hud_flight.h"
 #include "kvtool/missions/mission_pilot.h"
@@ -18,6 +19,8 @@ TEST(MissionProgress, AWinOutlastsTheGameAndAWholeCategoryLightsItsBadge) {
       const bake::MissionFile& lesson = missions[number - 1];
       HudFlight game({.aircraft = lesson.aircraft.front(), .mission = lesson.Name()}, options);
       EXPECT_TRUE(MissionPilot(game, lesson).Fly());
+      // Already on disk, for a game that is killed on the end screen.
+      EXPECT_NE(PreferenceStore(profile / "preferences.db").Find("MISSION_" + lesson.Name()), nullptr);
     });
   };
   const auto expectDoneUpTo = [&](int number) {

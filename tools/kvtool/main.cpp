@@ -6,7 +6,9 @@
 #include "kvtool/command.h"
 #include "kvtool/harness/drive.h"
 
-// Counted for the benchmarks. The other forms of new and delete lead to these.
+// Counted for the benchmarks. The other forms of new and delete lead to these, except under AddressSanitizer,
+// which replaces every form itself and would see memory from its own new given back to free.
+#if !defined(__SANITIZE_ADDRESS__)
 [[gnu::noinline]] void* operator new(size_t size) {
   ++kv::tool::allocationCount;
   if (void* memory = std::malloc(size)) return memory;
@@ -14,6 +16,7 @@
 }
 [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
 [[gnu::noinline]] void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory); }
+#endif
 
 namespace kv::tool {
 namespace {

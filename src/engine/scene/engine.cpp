@@ -5,6 +5,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/jobs.h"
+#include "engine/core/memory.h"
 #include "engine/core/random.h"
 #include "engine/scene/project_settings.h"
 #include "engine/scene/template.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr double kLongestFrame = 0.25;
 constexpr double kFixedStep = 0.02;
 constexpr double kTolerance = 1e-9;
+/// A scene has loaded what it needs at first by then, and what the loading freed can go back to the system; s.
+constexpr double kSettleSeconds = 5;
 
 Engine* current = nullptr;
 
@@ -50,6 +53,7 @@ void RegisterTemplates() {
 }  // namespace
 
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
+  MemoryUpkeep::Configure();
   ProjectSettings::Current() = ReadProject(settings_.dataFolder);
   Resources::Mount(settings_.dataFolder);
   RegisterTemplates();
@@ -90,7 +94,11 @@ void Engine::Frame(double realSeconds, bool draw) {
   if (draw) Draw();
   world_->scheduler.Run(Scheduler::Phase::EndOfFrame);
   world_->FinishDestruction();
-  world_->SwitchSceneIfAsked();
+  if (world_->SwitchSceneIfAsked()) settledAt_ = Time::RealNow() + kSettleSeconds;
+  if (settledAt_ && Time::RealNow() >= *settledAt_) {
+    settledAt_.reset();
+    MemoryUpkeep::ReturnFreeMemoryInBackground();
+  }
   RunSystems(&System::EndFrame);
 }
 

@@ -87,6 +87,8 @@ class Engine {
   EngineSettings settings_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<World> world_;
+  /// When the last scene switch has settled and what it freed is handed back; s of real time.
+  std::optional<double> settledAt_;
 };
 
 }  // namespace kv

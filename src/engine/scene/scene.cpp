@@ -75,8 +75,8 @@ Object* Scene::FindObject(std::string_view name, Search search) {
   return find(find, Roots());
 }
 
-void World::SwitchSceneIfAsked() {
-  if (!scene.next) return;
+bool World::SwitchSceneIfAsked() {
+  if (!scene.next) return false;
   const Asset<Template> source = std::exchange(scene.next, nullptr);
   const std::string name = scene.nextName;
 
@@ -98,6 +98,7 @@ void World::SwitchSceneIfAsked() {
   DestroyNow({holder});
   UpdateActivation(components);
   scene.loaded.Raise(name);
+  return true;
 }
 
 }  // namespace kv

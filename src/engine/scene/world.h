@@ -56,7 +56,8 @@ class World {
   void DestroyNow(Component& component);
   /// Carries out what is due and frees the memory of everything destroyed.
   void FinishDestruction();
-  void SwitchSceneIfAsked();
+  /// True when it switched.
+  bool SwitchSceneIfAsked();
 
   std::vector<Object*> roots;
   Scheduler scheduler;

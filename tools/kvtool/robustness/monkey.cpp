@@ -1,5 +1,6 @@
 // Random touches, keys and pad input across menus, flights and missions.
 
+#include <map>
 #include <set>
 
 #include "engine/core/log.h"
@@ -10,6 +11,9 @@
 #include "engine/scene/scene.h"
 #include "kvtool/command.h"
 #include "kvtool/harness/harness.h"
+#include "menus/launch/menu_game_modes.h"
+#include "multiplayer/multiplayer_play_button.h"
+#include "session/game_manager.h"
 
 namespace kv::tool {
 namespace {
@@ -21,6 +25,8 @@ constexpr std::array kPadControls{"leftx", "lefty", "rightx", "righty", "lefttri
 /// After this long away from the menu the monkey only presses buttons, and it has as long again to get back; s.
 constexpr double kExcursion = 240;
 constexpr double kSecondsBetweenPictures = 20;
+/// A long run says how far it has come this often; s of game time.
+constexpr double kSecondsBetweenReports = 600;
 
 class Monkey {
  public:
@@ -29,12 +35,18 @@ class Monkey {
   /// False when it found no way back to the menu.
   bool Play(double seconds) {
     double nextPicture = 0;
+    double nextReport = kSecondsBetweenReports;
     while (Time::RealNow() < seconds) {
       if (Scene::Name() == "MenuScene") lastInMenu_ = Time::RealNow();
+      NotePlaces();
       const double away = Time::RealNow() - lastInMenu_;
       if (away > 2 * kExcursion) return false;
       away > kExcursion ? SeekTheMenu() : Fidget();
       game_.Run(Square(random_.Value()) * (Harness::Aircraft() ? 1.5f : 0.5f) + game_.FrameSeconds());
+      if (Time::RealNow() >= nextReport) {
+        nextReport += kSecondsBetweenReports;
+        PrintLine(Report());
+      }
       if (Time::RealNow() < nextPicture) continue;
       nextPicture += kSecondsBetweenPictures;
       game_.TheGame().Draw();
@@ -43,7 +55,10 @@ class Monkey {
   }
 
   Data Report() const {
-    return Data::Map({{"seconds", std::round(Time::RealNow())},
+    Data places = Data::Map();
+    for (const auto& [place, stays] : places_) places[place] = stays;
+    return Data::Map({{"places", places},
+                      {"seconds", std::round(Time::RealNow())},
                       {"controls_tapped", tapped_.size()},
                       {"scene", Scene::Name()},
                       {"errors", game_.Errors()}});
@@ -55,6 +70,34 @@ class Monkey {
     options.game.engine.seed = seed;
     return options;
   }
+
+  /// Counts each place once for each stay in it, so that a run shows how often it came back.
+  void NotePlaces() {
+    std::set<std::string> now;
+    if (Scene::Name() == "MenuScene") {
+      now.insert("menu");
+      const auto* modes = Scene::Find<MenuGameModes>();
+      if (modes && IsShown(modes->selectionMissions)) now.insert("menu: missions");
+      if (modes && IsShown(modes->selectionFreeFlight)) now.insert("menu: free flight");
+      const auto* multiplayer = Scene::Find<MultiplayerPlayButton>();
+      if (multiplayer && IsShown(multiplayer->controlPanel)) now.insert("menu: multiplayer");
+    }
+    if (Harness::Aircraft()) {
+      const GameManager& session = *GameManager::instance;
+      if (MultiplayerPlayButton::IsMultiplayerGame) {
+        now.insert("multiplayer: " + session.scenarioName);
+      } else if (session.gameMode == "MISSION") {
+        now.insert("mission: " + session.missionPrefabName);
+      } else {
+        now.insert("flight: " + session.scenarioName);
+      }
+    }
+    for (const std::string& place : now) {
+      if (!placesBefore_.contains(place)) ++places_[place];
+    }
+    placesBefore_ = std::move(now);
+  }
+  static bool IsShown(const Ref<Object>& object) { return object && object->IsActive(); }
 
   template <class List>
   const auto& AnyOf(const List& list) {
@@ -104,6 +147,8 @@ class Monkey {
   Harness game_;
   Generator random_;
   std::set<std::string> tapped_;
+  std::map<std::string, int> places_;
+  std::set<std::string> placesBefore_;
   double lastInMenu_ = 0;
 };
 
@@ -115,6 +160,15 @@ bool RunMonkey(const Command::Arguments& arguments) {
   const bool foundMenu = monkey.Play(*seconds);
   Data report = monkey.Report();
   report["stuck"] = !foundMenu;
+  if (!foundMenu) {
+    // What the player could still touch there, to find the dead end by.
+    Data reachable = Data::List();
+    for (const Widget& widget : Ui::Widgets()) {
+      if (widget.interactable) reachable.Push(widget.path);
+    }
+    report["controls"] = reachable;
+    report["paused"] = Time::Scale() == 0;
+  }
   PrintLine(report);
   return foundMenu && report["errors"] == 0;
 }
