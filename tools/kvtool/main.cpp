@@ -16,6 +16,10 @@
 }
 [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
 [[gnu::noinline]] void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory); }
+#else
+// The graphics stack loads drivers, tries them and unloads some again, leaving what they allocated behind with no
+// code left to name it; so the tool looks for crashes and misuse here and leaves leaks to the round-trip check.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 #endif
 
 namespace kv::tool {
