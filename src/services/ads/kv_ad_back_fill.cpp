@@ -13,6 +13,7 @@
 #include "framework/kv_build_config.h"
 #include "framework/kv_tools.h"
 #include "online/online_settings.h"
+#include "services/ads/kv_ad_back_fill_lines.h"
 #include "services/ads/kv_ad_network.h"
 
 namespace kv {
@@ -22,20 +23,6 @@ constexpr std::string_view kConfigKey = "BACKFILL_CONFIG";
 constexpr size_t kMaxTextBytes = 16 * 1024;
 constexpr size_t kMaxPictureBytes = 4 << 20;
 constexpr int kMaxPictureSide = 2048;
-
-/// A key of the backfill text, and the field that it sets.
-struct ConfigLine {
-  std::string_view key;
-  std::string KVAdConfig::*field;
-};
-
-constexpr ConfigLine kIcon{"BACKFILL_ICON_IMAGE_URL", &KVAdConfig::BACKFILL_ICON_IMAGE_URL};
-constexpr ConfigLine kBanner{"BACKFILL_BANNER_IMAGE_URL", &KVAdConfig::BACKFILL_BANNER_IMAGE_URL};
-constexpr ConfigLine kInterstitial{"BACKFILL_INTERSTITIAL_IMAGE_URL", &KVAdConfig::BACKFILL_INTERSTITIAL_IMAGE_URL};
-constexpr std::array kPictureLines = {kIcon, kBanner, kInterstitial};
-constexpr std::array kLines = {ConfigLine{"BACKFILL_GAME_NAME", &KVAdConfig::BACKFILL_GAME_NAME},
-                               ConfigLine{"BACKFILL_GAME_URL", &KVAdConfig::BACKFILL_GAME_URL}, kIcon, kBanner,
-                               kInterstitial};
 
 std::string CachedFile(const ConfigLine& line) {
   return OnlineSettings::Current().ProfileFile(std::string(line.key) + ".png");
@@ -100,15 +87,6 @@ std::string ConfigAddress() {
 }
 
 }  // namespace
-
-KVAdConfig KVAdBackFill::ParseBackFillConfig(std::string_view text, KVAdConfig config) {
-  for (const std::string& line : Split(text, '\n')) {
-    const std::vector<std::string> pieces = Split(line, '|');
-    const auto known = std::ranges::find_if(kLines, [&](const ConfigLine& entry) { return Contains(line, entry.key); });
-    if (pieces.size() > 1 && known != kLines.end()) config.*known->field = Trim(pieces[1]);
-  }
-  return config;
-}
 
 Routine KVAdBackFill::Refresh() {
   backFillGameName->text = BuildAdConfig().BACKFILL_GAME_NAME;
