@@ -30,5 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (aircraft != lines) std::abort();
   DestroyNow(owner);
   Preferences::DeleteAll();
+  Preferences::Save();
   return 0;
 }
