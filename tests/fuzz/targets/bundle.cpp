@@ -46,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const std::optional<Bytes> bytes = bundle->Read(file)) Decode(*bundle, file, *bytes);
   }
   bundle->Unload();
+  fuzz::FinishFrame();
   return 0;
 }

@@ -31,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DestroyNow(owner);
   Preferences::DeleteAll();
   Preferences::Save();
+  fuzz::FinishFrame();
   return 0;
 }

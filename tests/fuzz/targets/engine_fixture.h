@@ -28,4 +28,7 @@ inline Engine& SharedEngine() {
   return engine;
 }
 
+/// Runs an empty frame, which frees the objects that an input has destroyed.
+inline void FinishFrame() { SharedEngine().Frame(0); }
+
 }  // namespace kv::fuzz

@@ -21,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const ContentError&) {
     // Content that can't be used is refused, with a message that names the place.
   }
+  fuzz::FinishFrame();
   return 0;
 }
