@@ -24,7 +24,7 @@ constexpr size_t kMaxTextBytes = 16 * 1024;
 constexpr size_t kMaxPictureBytes = 4 << 20;
 constexpr int kMaxPictureSide = 2048;
 
-std::string CachedFile(const ConfigLine& line) {
+std::string CachedFile(const BackFillLine& line) {
   return OnlineSettings::Current().ProfileFile(std::string(line.key) + ".png");
 }
 
@@ -75,7 +75,7 @@ Routine ShowCachedPicture(std::string file, Ref<Image> image) {
 
 void StoreSeed() {
   std::string seed;
-  for (const ConfigLine& line : kLines) seed += fmt::format("{}|{}\n", line.key, BuildAdConfig().*line.field);
+  for (const BackFillLine& line : kBackFillLines) seed += fmt::format("{}|{}\n", line.key, BuildAdConfig().*line.field);
   Preferences::SetString(kConfigKey, Trim(seed));
   Preferences::Save();
 }
@@ -97,9 +97,9 @@ Routine KVAdBackFill::Refresh() {
   while (!call->done) co_await NextFrame();
   if (call->response.Ok()) co_await LoadBackFillConfig(std::string(Trim(call->response.body)));
   if (!hasNewConfig) co_return;
-  co_await ShowCachedPicture(CachedFile(kIcon), backFillIcon);
-  co_await ShowCachedPicture(CachedFile(kBanner), bannerImage);
-  co_await ShowCachedPicture(CachedFile(kInterstitial), backFillImage);
+  co_await ShowCachedPicture(CachedFile(kBackFillIcon), backFillIcon);
+  co_await ShowCachedPicture(CachedFile(kBackFillBanner), bannerImage);
+  co_await ShowCachedPicture(CachedFile(kBackFillInterstitial), backFillImage);
 }
 
 Routine KVAdBackFill::LoadBackFillConfig(std::string newConfig) {
@@ -107,7 +107,7 @@ Routine KVAdBackFill::LoadBackFillConfig(std::string newConfig) {
   if (!hasNewConfig) co_return;
   Preferences::SetString(kConfigKey, newConfig);
   const KVAdConfig config = ParseBackFillConfig(newConfig, BuildAdConfig());
-  for (const ConfigLine& line : kPictureLines) {
+  for (const BackFillLine& line : kBackFillPictures) {
     if (!(config.*line.field).empty()) co_await DownloadPicture(config.*line.field, CachedFile(line));
   }
 }

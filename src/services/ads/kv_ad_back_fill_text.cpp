@@ -10,8 +10,9 @@ namespace kv {
 KVAdConfig KVAdBackFill::ParseBackFillConfig(std::string_view text, KVAdConfig config) {
   for (const std::string& line : Split(text, '\n')) {
     const std::vector<std::string> pieces = Split(line, '|');
-    const auto known = std::ranges::find_if(kLines, [&](const ConfigLine& entry) { return Contains(line, entry.key); });
-    if (pieces.size() > 1 && known != kLines.end()) config.*known->field = Trim(pieces[1]);
+    const auto known =
+        std::ranges::find_if(kBackFillLines, [&](const BackFillLine& entry) { return Contains(line, entry.key); });
+    if (pieces.size() > 1 && known != kBackFillLines.end()) config.*known->field = Trim(pieces[1]);
   }
   return config;
 }

@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kv;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   KVAdConfig build;
-  for (const ConfigLine& line : kLines) build.*line.field = std::string(line.key) + " of the build";
+  for (const BackFillLine& line : kBackFillLines) build.*line.field = std::string(line.key) + " of the build";
   const KVAdConfig parsed = KVAdBackFill::ParseBackFillConfig(text, build);
-  for (const ConfigLine& line : kLines) {
+  for (const BackFillLine& line : kBackFillLines) {
     const std::string& value = parsed.*line.field;
     if (value == build.*line.field) continue;
     if (!Contains(text, line.key) || Contains(value, "\n") || Contains(value, "|") || Trim(value) != value)
