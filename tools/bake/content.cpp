@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kMaxIncludeDepth = 32;
 /// Copies multiply ("each" within "each", a parameter that repeats the one before), so a short file could otherwise
-/// ask for more than memory holds. The largest content expands to a few thousand maps and lists.
-constexpr size_t kMaxExpandedValues = 1'000'000;
+/// ask for more than memory holds. The largest content expands to about ten thousand maps and list items.
+constexpr size_t kMaxExpandedValues = 100'000;
 constexpr size_t kMaxExpandedTextBytes = 1 << 20;
 
 /// The folder above the running program that holds content/project.json.
