@@ -46,6 +46,27 @@ TEST_F(Baking, IncludesTakeParametersAndAreOverriddenPieceByPiece) {
   }
 }
 
+// Each doubles or multiplies what the level before made, so that a file of a few hundred bytes would ask for more than
+// memory holds.
+TEST_F(Baking, AnExpansionThatMultipliesWithoutBoundIsRefused) {
+  Data eachWithinEach = Data::Map({{"name", "leaf"}});
+  Data lists = Data::Map({{"a0", Data::List({1, 1})}});
+  Data texts = Data::Map({{"t0", "xxxxxxxx"}});
+  for (int level = 1; level < 40; ++level) {
+    if (level < 9) {
+      eachWithinEach =
+          Data::Map({{"each", Data(std::vector<Data>(10, Data::Map()))}, {"children", Data::List({eachWithinEach})}});
+    }
+    const std::string before = fmt::format("{}", level - 1);
+    lists[fmt::format("a{}", level)] = Data::List({"...$a" + before, "...$a" + before});
+    texts[fmt::format("t{}", level)] = fmt::format("${{t{0}}}${{t{0}}}", before);
+  }
+  for (const Data& faulty : {eachWithinEach, Data::Map({{"parameters", lists}}), Data::Map({{"parameters", texts}})}) {
+    EXPECT_THAT([&] { Expand(faulty, "bomb.json"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("it expands to too")));
+  }
+}
+
 TEST_F(Baking, AJobRunsAgainOnlyWhenItsInputChangedAndItsOldFilesGo) {
   // Jobs run in processes of their own, so they leave their traces in a file.
   const std::string runs = project / "runs";

@@ -11,6 +11,10 @@ namespace kv::bake {
 namespace {
 
 constexpr int kMaxIncludeDepth = 32;
+/// Copies multiply ("each" within "each", a parameter that repeats the one before), so a short file could otherwise
+/// ask for more than memory holds. The largest content expands to about ten thousand maps and list items.
+constexpr size_t kMaxExpandedValues = 100'000;
+constexpr size_t kMaxExpandedTextBytes = 1 << 20;
 
 /// The folder above the running program that holds content/project.json.
 std::string FindProject() {
@@ -53,8 +57,9 @@ bool IsTrue(const Data& value) {
 /// Expands one file's data under a set of named values.
 class Expander {
  public:
-  Expander(std::string file, const Data& constants, int depth)
-      : file_(std::move(file)), constants_(&constants), depth_(depth) {}
+  /// `made` counts the maps and list items of the whole expansion, includes and all.
+  Expander(std::string file, const Data& constants, int depth, size_t& made)
+      : file_(std::move(file)), constants_(&constants), depth_(depth), made_(&made) {}
 
   Data Expand(const Data& data) const {
     if (data.IsText()) return ExpandText(data.AsText());
@@ -64,6 +69,11 @@ class Expander {
 
  private:
   [[noreturn]] void Fail(std::string_view message) const { throw ContentError(fmt::format("{}: {}", file_, message)); }
+
+  void Count(size_t values) const {
+    *made_ += values;
+    if (*made_ > kMaxExpandedValues) Fail("it expands to too much");
+  }
 
   Data ValueOf(std::string_view name) const {
     if (const Data* value = values_.Find(name)) return *value;
@@ -79,6 +89,7 @@ class Expander {
       if (close == std::string::npos) Fail(fmt::format("\"{}\" has an unclosed parameter", text));
       const Data value = ValueOf(text.substr(open + 2, close - open - 2));
       const std::string inserted = value.IsText() ? value.AsText() : value.Dump();
+      if (text.size() + inserted.size() > kMaxExpandedTextBytes) Fail("it expands to too long a text");
       text.replace(open, close + 1 - open, inserted);
       open += inserted.size();
     }
@@ -92,10 +103,12 @@ class Expander {
     for (const Data& item : list.Items()) {
       if (item.AsText().starts_with("...$")) {
         const Data spliced = ValueOf(item.AsText().substr(4));
+        Count(spliced.Size());
         for (const Data& inner : spliced.Items()) result.Push(inner);
       } else if (item.Has("each")) {
         AppendCopies(item, result);
       } else if (!IsDropped(item)) {
+        Count(1);
         result.Push(Expand(item));
       }
     }
@@ -128,6 +141,7 @@ class Expander {
   }
 
   Data ExpandBody(const Data& map, const Data& offered) const {
+    Count(1);
     Data own = Data::Map();
     for (const auto& [key, value] : map.Members()) {
       const bool directive = key == "include" || key == "parameters" || key == "each" || key == "if" ||
@@ -150,7 +164,7 @@ class Expander {
       if (!included["parameters"].Has(key)) Fail(fmt::format("{} has no parameter \"{}\"", path, key));
       given[key] = value;
     }
-    const Expander inner(fmt::format("{} > {}", file_, path), *constants_, depth_ + 1);
+    const Expander inner(fmt::format("{} > {}", file_, path), *constants_, depth_ + 1, *made_);
     return included.IsMap() ? inner.WithParameters(included, given).ExpandBody(included, {}) : inner.Expand(included);
   }
 
@@ -167,6 +181,7 @@ class Expander {
   const Data* constants_;
   Data values_;
   int depth_;
+  size_t* made_;
 };
 
 /// A constant may use those before it.
@@ -174,8 +189,9 @@ Data ReadConstants() {
   const std::string file = "constants.json";
   Data constants = Data::Map();
   const Data written = Data::Parse(ReadFile(BakeFolders().project + "/content/" + file).value_or("{}"), file);
+  size_t made = 0;
   for (const auto& [key, value] : written.Members()) {
-    Data expanded = Expander(file, constants, 0).Expand(value);
+    Data expanded = Expander(file, constants, 0, made).Expand(value);
     constants[key] = std::move(expanded);
   }
   return constants;
@@ -206,7 +222,8 @@ Data ReadContent(const std::string& path) { return Expand(Data::Parse(ReadConten
 
 Data Expand(const Data& data, const std::string& file) {
   const Data constants = ReadConstants();
-  return Expander(file, constants, 0).Expand(data);
+  size_t made = 0;
+  return Expander(file, constants, 0, made).Expand(data);
 }
 
 }  // namespace kv::bake

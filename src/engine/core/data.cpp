@@ -137,6 +137,10 @@ void Data::Erase(std::string_view key) {
   std::erase_if(members_, [key](const Member& member) { return member.key == key; });
 }
 
-bool Data::operator==(const Data& other) const = default;
+// Written out: some compilers fail on a defaulted comparison of a type that holds lists of itself.
+bool Data::operator==(const Data& other) const {
+  return kind_ == other.kind_ && number_ == other.number_ && text_ == other.text_ && items_ == other.items_ &&
+         members_ == other.members_;
+}
 
 }  // namespace kv

@@ -160,6 +160,8 @@ void PreferenceStore::SettleBackgroundSave() {
 
 bool PreferenceStore::Save() {
   SettleBackgroundSave();
+  // A store in memory has nowhere to write them, and would otherwise remember every key it was ever given.
+  if (file_.empty()) changedKeys_.clear();
   if (file_.empty() || changedKeys_.empty()) return true;
   try {
     Database database(file_);

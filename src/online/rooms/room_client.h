@@ -8,6 +8,9 @@ namespace kv {
 /// A client of the room service. Requests return whether they could be made; their outcomes, and everything that
 /// other players do, reach the listeners during `Poll`.
 class RoomClient {
+  /// Feeds the decoding packets of its own, without a socket.
+  friend class RoomClientProbe;
+
  public:
   enum class State { Idle, Connecting, Ready, Joining, InRoom, Leaving };
 

@@ -13,6 +13,7 @@
 #include "framework/kv_build_config.h"
 #include "framework/kv_tools.h"
 #include "online/online_settings.h"
+#include "services/ads/kv_ad_back_fill_lines.h"
 #include "services/ads/kv_ad_network.h"
 
 namespace kv {
@@ -23,21 +24,7 @@ constexpr size_t kMaxTextBytes = 16 * 1024;
 constexpr size_t kMaxPictureBytes = 4 << 20;
 constexpr int kMaxPictureSide = 2048;
 
-/// A key of the backfill text, and the field that it sets.
-struct ConfigLine {
-  std::string_view key;
-  std::string KVAdConfig::*field;
-};
-
-constexpr ConfigLine kIcon{"BACKFILL_ICON_IMAGE_URL", &KVAdConfig::BACKFILL_ICON_IMAGE_URL};
-constexpr ConfigLine kBanner{"BACKFILL_BANNER_IMAGE_URL", &KVAdConfig::BACKFILL_BANNER_IMAGE_URL};
-constexpr ConfigLine kInterstitial{"BACKFILL_INTERSTITIAL_IMAGE_URL", &KVAdConfig::BACKFILL_INTERSTITIAL_IMAGE_URL};
-constexpr std::array kPictureLines = {kIcon, kBanner, kInterstitial};
-constexpr std::array kLines = {ConfigLine{"BACKFILL_GAME_NAME", &KVAdConfig::BACKFILL_GAME_NAME},
-                               ConfigLine{"BACKFILL_GAME_URL", &KVAdConfig::BACKFILL_GAME_URL}, kIcon, kBanner,
-                               kInterstitial};
-
-std::string CachedFile(const ConfigLine& line) {
+std::string CachedFile(const BackFillLine& line) {
   return OnlineSettings::Current().ProfileFile(std::string(line.key) + ".png");
 }
 
@@ -88,7 +75,7 @@ Routine ShowCachedPicture(std::string file, Ref<Image> image) {
 
 void StoreSeed() {
   std::string seed;
-  for (const ConfigLine& line : kLines) seed += fmt::format("{}|{}\n", line.key, BuildAdConfig().*line.field);
+  for (const BackFillLine& line : kBackFillLines) seed += fmt::format("{}|{}\n", line.key, BuildAdConfig().*line.field);
   Preferences::SetString(kConfigKey, Trim(seed));
   Preferences::Save();
 }
@@ -101,15 +88,6 @@ std::string ConfigAddress() {
 
 }  // namespace
 
-KVAdConfig KVAdBackFill::ParseBackFillConfig(std::string_view text, KVAdConfig config) {
-  for (const std::string& line : Split(text, '\n')) {
-    const std::vector<std::string> pieces = Split(line, '|');
-    const auto known = std::ranges::find_if(kLines, [&](const ConfigLine& entry) { return Contains(line, entry.key); });
-    if (pieces.size() > 1 && known != kLines.end()) config.*known->field = Trim(pieces[1]);
-  }
-  return config;
-}
-
 Routine KVAdBackFill::Refresh() {
   backFillGameName->text = BuildAdConfig().BACKFILL_GAME_NAME;
   if (!Preferences::HasKey(kConfigKey)) StoreSeed();
@@ -119,9 +97,9 @@ Routine KVAdBackFill::Refresh() {
   while (!call->done) co_await NextFrame();
   if (call->response.Ok()) co_await LoadBackFillConfig(std::string(Trim(call->response.body)));
   if (!hasNewConfig) co_return;
-  co_await ShowCachedPicture(CachedFile(kIcon), backFillIcon);
-  co_await ShowCachedPicture(CachedFile(kBanner), bannerImage);
-  co_await ShowCachedPicture(CachedFile(kInterstitial), backFillImage);
+  co_await ShowCachedPicture(CachedFile(kBackFillIcon), backFillIcon);
+  co_await ShowCachedPicture(CachedFile(kBackFillBanner), bannerImage);
+  co_await ShowCachedPicture(CachedFile(kBackFillInterstitial), backFillImage);
 }
 
 Routine KVAdBackFill::LoadBackFillConfig(std::string newConfig) {
@@ -129,7 +107,7 @@ Routine KVAdBackFill::LoadBackFillConfig(std::string newConfig) {
   if (!hasNewConfig) co_return;
   Preferences::SetString(kConfigKey, newConfig);
   const KVAdConfig config = ParseBackFillConfig(newConfig, BuildAdConfig());
-  for (const ConfigLine& line : kPictureLines) {
+  for (const BackFillLine& line : kBackFillPictures) {
     if (!(config.*line.field).empty()) co_await DownloadPicture(config.*line.field, CachedFile(line));
   }
 }
