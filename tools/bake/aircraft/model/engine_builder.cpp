@@ -5,6 +5,9 @@
 namespace kv::bake {
 namespace {
 
+/// Round enough at the distance the far level of detail is seen from.
+constexpr int kDistantSides = 10;
+
 /// A thin blade from the nacelle to the wing above it, or to the fuselage beside it.
 MeshData Pylon(const EngineDescription& engine) {
   const float radius = engine.diameter / 2, length = engine.length;
@@ -63,8 +66,14 @@ void BuildTurbofan(const EngineDescription& engine, size_t index, int sides, int
   for (Vec3& point : disc.positions) point.z = point.x == 0 && point.y == 0 ? radius * 0.2f : 0;
   fan.mesh = PaintAtlas::OnCell(Placed(disc, fan.pivot), Cell::Fan);
 
-  model.AddDistant(PaintAtlas::Painted(turned({{0.92f, 0}, {1, 0.45f}, {0, 1.05f}}, 6), Paint::Engine));
-  model.AddDistant(PaintAtlas::Painted(turned({{0, 0}, {0.92f, 0}}, 6), Paint::Dark));
+  // From afar the nacelle keeps its outline, its bright lip, its dark mouth and the pylon that holds it.
+  model.AddDistant(PaintAtlas::Painted(
+      turned({{0.9f, 0.04f}, {1, 0.22f}, {0.98f, 0.45f}, {0.72f, 0.66f}, {0.38f, 0.9f}, {0, 1.04f}}, kDistantSides),
+      Paint::Engine));
+  model.AddDistant(
+      PaintAtlas::Painted(turned({{0.8f, 0.05f}, {0.85f, 0}, {0.9f, 0.04f}}, kDistantSides), Paint::Metal));
+  model.AddDistant(PaintAtlas::Painted(turned({{0, 0.12f}, {0.8f, 0.05f}}, kDistantSides), Paint::Dark));
+  if (engine.pylon) model.AddDistant(PaintAtlas::Painted(Pylon(engine), Paint::Wing));
 }
 
 void BuildNozzle(const EngineDescription& engine, AircraftModel& model) {
