@@ -1,6 +1,10 @@
+#include "aircraft/engines/kv_engine.h"
+#include "aircraft/kv_aircraft.h"
+#include "aircraft/kv_instruments_manager.h"
 #include "aircraft/presentation/kv_particles_controller.h"
 #include "app/game.h"
 #include "engine/environment/sky.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/template.h"
 #include "kvtool/gallery/gallery.h"
@@ -8,7 +12,14 @@
 namespace kv::tool {
 namespace {
 
-/// How one effect template is shown on a plain stand-in for an aircraft ten metres long.
+/// The light twin that the effects play on: nine metres long, its engines on the wings two metres out.
+constexpr std::string_view kModel = "baron_58";
+/// The stand-in's origin is the height of the wheels' axles above the ground, in metres.
+constexpr float kAxleHeight = 1;
+/// Of the engines' most, when the aircraft is on the move.
+constexpr float kCruisingRevolutions = 0.85f;
+
+/// How one effect template is shown on a light twin.
 struct EffectShot {
   /// Below "effects/".
   std::string_view effect;
@@ -65,12 +76,33 @@ const EffectShot kShots[] = {
     {"landing_spot", true, 0, 2, 0.2f, {4, 6, -24}, {0, 0, 1}, 23},
 };
 
+/// The aircraft under the stand-in, painted, its wheels on the ground or up; its engines run when it is on the move.
+KVAircraft* PoseAircraft(Object* standIn, bool flying, bool running) {
+  Object* model = Instantiate(kModel, standIn);
+  auto* aircraft = model ? model->Get<KVAircraft>() : nullptr;
+  if (!aircraft) {
+    LogError("There is no aircraft {} to show the effects on", kModel);
+    return nullptr;
+  }
+  aircraft->StartCustom(false);
+  aircraft->aircraftRigidBody->SetKinematic(true);
+  model->SetLocalPosition({0, aircraft->groundPosition.y - kAxleHeight, 0});
+  aircraft->aircraftConfig.LoadTexture(0, false, false, aircraft->isHelicopter);
+  const size_t count = aircraft->aircraftEngines.size();
+  const std::vector states(count, running ? KVEngine::EngineStateEnum::RUNNING : KVEngine::EngineStateEnum::OFF);
+  const std::vector speeds(count, running ? aircraft->aircraftEngines.front()->MaxRPM * kCruisingRevolutions : 0);
+  aircraft->instrumentsManager->SetAirplaneState(!flying, states, speeds, 0, false);
+  return aircraft;
+}
+
 /// Plays the effect until the moment of its picture, and returns the stage that it stands on.
 Object* StageEffect(const EffectShot& shot) {
   Object* stage = Instantiate("effects/stage");
   Sky::Current()->cycle.hour = shot.hour;
   Object* standIn = stage->Find("Stand-in");
   standIn->SetPosition({0, shot.height, 0});
+  const bool flying = shot.height > kAxleHeight;
+  KVAircraft* aircraft = PoseAircraft(standIn, flying, flying || shot.speed > 0);
   Object* camera = standIn->Find("Camera");
   camera->SetLocalPosition(shot.camera);
   camera->LookAt(standIn->Position() + Vec3(0, Length(shot.camera) * (shot.speed > 0 ? 0 : 0.12f), -3));
@@ -87,6 +119,7 @@ Object* StageEffect(const EffectShot& shot) {
   for (int frame = 0; frame < shot.seconds / kFrame; ++frame) {
     standIn->SetPosition(standIn->Position() + kForward * (shot.speed * kFrame));
     if (controller && (frame == 0 || !playsOnce)) controller->Play(effect->Position());
+    if (aircraft) aircraft->UpdateCustom(kFrame, Vec3(0));
     Engine::Current()->Frame(kFrame);
   }
   return stage;
