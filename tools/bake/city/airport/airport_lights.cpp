@@ -34,7 +34,8 @@ void AirportLights::LightHelipad(const AirportLayout& airport) {
   // Green all round the edge, so that the pad reads as a square from afar and its size from close by.
   const std::vector<Vec2> corners = pad.Corners();
   for (size_t side = 0; side < corners.size(); ++side) {
-    const Vec2 from = corners[side], to = corners[(side + 1) % corners.size()];
+    const Vec2& from = corners[side];
+    const Vec2& to = corners[(side + 1) % corners.size()];
     const int gaps = std::max(1, RoundToInt(Distance(from, to) / kPadLightSpacing));
     for (int index = 0; index < gaps; ++index) {
       const float fraction = static_cast<float>(index) / static_cast<float>(gaps);
