@@ -1,5 +1,6 @@
 #include "bake/city/city_description.h"
 
+#include "bake/city/airport/airport_lights.h"
 #include "bake/city/land/landscape.h"
 #include "support/test_support.h"
 
@@ -43,6 +44,28 @@ TEST(Landscape, LiesJustUnderASlopingRunwayAndOpensAPassForItsApproach) {
   for (float out = 100; out < 3500; out += 50)
     EXPECT_LT(land.heights.At(runway.At(-out, 0)), 30.48f + out * 0.04f) << out;
   EXPECT_GT(land.heights.At(runway.At(-1580, 600)), 120);
+}
+
+TEST(AirportLights, EdgeTheHelipadAllRoundWithNoDarkStretch) {
+  const Landscape land(ParseCity("hamlet", kHamlet, {}));
+  const AirportLayout& airport = land.airports[0];
+  const Strip& pad = airport.helipad;
+  std::vector<Vec2> onTheEdge;
+  for (const SpriteLight& light : AirportLights(airport, land).omni) {
+    const Vec2 point{light.position.x, light.position.z};
+    const Vec2 local = glm::abs(pad.Local(point));
+    if (std::abs(std::max(local.x, local.y) - pad.length / 2) < 0.1f) onTheEdge.push_back(point);
+  }
+  // Every point of the edge is within about half a spacing of a lamp on it.
+  const std::vector<Vec2> corners = pad.Corners();
+  for (size_t side = 0; side < corners.size(); ++side) {
+    for (float fraction = 0; fraction < 1; fraction += 0.02f) {
+      const Vec2 point = Lerp(corners[side], corners[(side + 1) % corners.size()], fraction);
+      float nearest = 1e9f;
+      for (const Vec2& lamp : onTheEdge) nearest = std::min(nearest, Distance(lamp, point));
+      EXPECT_LT(nearest, 2.6f) << side << " " << fraction;
+    }
+  }
 }
 
 }  // namespace

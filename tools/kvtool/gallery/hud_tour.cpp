@@ -14,6 +14,11 @@
 namespace kv::tool {
 namespace {
 
+/// The pilot of the pictures has flown a while: the career total, and the two flights that end the tour, in seconds.
+constexpr float kCareerSeconds = 14 * 3600 + 25 * 60;
+constexpr float kWonFlightSeconds = 23 * 60 + 10;
+constexpr float kCrashedFlightSeconds = 8 * 60 + 40;
+
 class Tour {
  public:
   Tour(Harness& game, float hour, const std::function<void(const std::string&)>& visit)
@@ -27,6 +32,7 @@ class Tour {
 
   void Take() {
     GameManager::MenuConfigs.SetSkyHour(approach_.hour);
+    GameManager::SetFlightHours(kCareerSeconds);
     game_.StartFlight(approach_.choice);
     OnTheGround();
     Drawers();
@@ -109,6 +115,8 @@ class Tour {
 
   /// A mission's ending, without the mission.
   void Ending(bool won) {
+    // A posed approach lasts seconds; the end screen is shown as it is after a whole flight.
+    GameManager::instance->realFlightTime = kWonFlightSeconds;
     won ? Hud().onMissionCompleteSuccessfull() : Hud().onMissionFail();
     ShowInFlight(won ? "banner_won" : "banner_failed", 1.4);
     approach_.Arrive(game_, 4.5);
@@ -120,6 +128,7 @@ class Tour {
   }
 
   void Crash() {
+    GameManager::instance->realFlightTime = kCrashedFlightSeconds;
     Harness::Aircraft()->CrashAirplane(GameManager::WorldOffset(), true, false);
     Show("revive", 5.5);
     game_.Tap("Give Up");

@@ -24,6 +24,8 @@ MeshData Pylon(const EngineDescription& engine) {
 
 void BuildTurbofan(const EngineDescription& engine, size_t index, int sides, int& chart, AircraftModel& model) {
   const float radius = engine.diameter / 2;
+  // Round enough at the distance the far level of detail is seen from, and within its budget on six engines.
+  const int distantSides = sides > 14 ? 8 : 6;
   const auto turned = [&](std::vector<Vec2> profile, int count) {
     for (Vec2& point : profile) point *= Vec2(radius, -engine.length);
     return Placed(Revolve(profile, count), engine.position);
@@ -63,8 +65,12 @@ void BuildTurbofan(const EngineDescription& engine, size_t index, int sides, int
   for (Vec3& point : disc.positions) point.z = point.x == 0 && point.y == 0 ? radius * 0.2f : 0;
   fan.mesh = PaintAtlas::OnCell(Placed(disc, fan.pivot), Cell::Fan);
 
-  model.AddDistant(PaintAtlas::Painted(turned({{0.92f, 0}, {1, 0.45f}, {0, 1.05f}}, 6), Paint::Engine));
-  model.AddDistant(PaintAtlas::Painted(turned({{0, 0}, {0.92f, 0}}, 6), Paint::Dark));
+  // From afar the nacelle keeps its outline, its bright lip, its dark mouth and the pylon that holds it.
+  model.AddDistant(
+      PaintAtlas::Painted(turned({{0.9f, 0.04f}, {1, 0.3f}, {0.72f, 0.66f}, {0, 1.04f}}, distantSides), Paint::Engine));
+  model.AddDistant(PaintAtlas::Painted(turned({{0.8f, 0.05f}, {0.9f, 0.04f}}, distantSides), Paint::Metal));
+  model.AddDistant(PaintAtlas::Painted(turned({{0, 0.12f}, {0.8f, 0.05f}}, distantSides), Paint::Dark));
+  if (engine.pylon) model.AddDistant(PaintAtlas::Painted(Pylon(engine), Paint::Wing));
 }
 
 void BuildNozzle(const EngineDescription& engine, AircraftModel& model) {

@@ -5,6 +5,9 @@ namespace {
 
 constexpr Color kRunwayWhite = Color::Hex(0xfff0d2), kGreen = Color::Hex(0x30ff60), kRed = Color::Hex(0xff2818),
                 kTaxiBlue = Color::Hex(0x3858ff);
+/// A helipad's edge lights stand this far apart, and its ring of lights just outside the painted ring; in metres.
+constexpr float kPadLightSpacing = 4, kPadRingRadius = 10.2f;
+constexpr int kPadRingLights = 16;
 /// Runways longer than this have approach and centre line lights.
 constexpr float kLongRunway = 1900;
 
@@ -21,10 +24,29 @@ AirportLights::AirportLights(const AirportLayout& airport, const Landscape& land
   }
   for (const Strip& taxiway : airport.taxiways)
     LightEdges(airport, taxiway, taxiway.length > 1500 ? 110 : 55, kTaxiBlue, 0.8f);
-  for (const Vec2& corner : airport.helipad.Corners()) {
-    omni.push_back({Raised(corner, airport.HelipadHeight() + 0.25f), kGreen, 0.9f});
-  }
+  LightHelipad(airport);
   if (airport.runways.empty()) strobe.push_back({LampAt(airport, airport.windSocks.front()) + kUp * 6.0f, kWhite, 3});
+}
+
+void AirportLights::LightHelipad(const AirportLayout& airport) {
+  const Strip& pad = airport.helipad;
+  const float height = airport.HelipadHeight() + 0.25f;
+  // Green all round the edge, so that the pad reads as a square from afar and its size from close by.
+  const std::vector<Vec2> corners = pad.Corners();
+  for (size_t side = 0; side < corners.size(); ++side) {
+    const Vec2& from = corners[side];
+    const Vec2& to = corners[(side + 1) % corners.size()];
+    const int gaps = std::max(1, RoundToInt(Distance(from, to) / kPadLightSpacing));
+    for (int index = 0; index < gaps; ++index) {
+      const float fraction = static_cast<float>(index) / static_cast<float>(gaps);
+      omni.push_back({Raised(from + (to - from) * fraction, height), kGreen, 0.9f});
+    }
+  }
+  // Warm white round the painted ring, where the wheels or skids are to touch down.
+  for (int index = 0; index < kPadRingLights; ++index) {
+    const Vec2 outwards = DirectionOf(360.0f / kPadRingLights * static_cast<float>(index));
+    omni.push_back({Raised(pad.centre + outwards * kPadRingRadius, height), kRunwayWhite, 0.7f});
+  }
 }
 
 void AirportLights::LightEdges(const AirportLayout& airport, const Strip& strip, float spacing, Color colour,

@@ -14,6 +14,8 @@ struct AirportLights {
  private:
   void LightRunwayEnd(const AirportLayout& airport, const AirportLayout::Runway& runway);
   void LightApproach(const AirportLayout& airport, const AirportLayout::Runway& runway, const Landscape& land);
+  /// Round the edge of the pad, and round the ring painted on it.
+  void LightHelipad(const AirportLayout& airport);
   /// Along both sides, leaving out those that would stand on other pavement.
   void LightEdges(const AirportLayout& airport, const Strip& strip, float spacing, Color colour, float size);
 };
