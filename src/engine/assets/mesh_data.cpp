@@ -32,8 +32,8 @@ int AddAccessor(tinygltf::Model& model, const std::vector<T>& values, Layout lay
   view.byteLength = values.size() * sizeof(T);
   buffer.resize(buffer.size() + view.byteLength);
   // The vector types are plain floats and bytes; only their zeroing constructors keep them from counting as trivial.
-  std::memcpy(buffer.data() + view.byteOffset, values.data(),
-              view.byteLength);  // NOLINT(bugprone-undefined-memory-manipulation)
+  // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation)
+  std::memcpy(buffer.data() + view.byteOffset, values.data(), view.byteLength);
 
   tinygltf::Accessor& accessor = model.accessors.emplace_back();
   accessor.bufferView = static_cast<int>(model.bufferViews.size()) - 1;

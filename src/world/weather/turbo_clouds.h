@@ -70,7 +70,7 @@ class TurboClouds : public Component {
   void OnUpdate() override;
 
  private:
-  CloudArea& AreaAt(const Cell& cell) { return cloudsMatrix[static_cast<size_t>(cell.x) * matrixBounds.y + cell.y]; }
+  CloudArea& AreaAt(Cell cell) { return cloudsMatrix[static_cast<size_t>(cell.x) * matrixBounds.y + cell.y]; }
   std::vector<tcClouds> PlaceClouds(const Bounds& bounds) const;
   void Generate(const Bounds& bounds, Cell slices);
   void BuildMesh(CloudArea& area, std::string name);

@@ -54,7 +54,7 @@ std::vector<std::string> ModelInputs(const std::string& id) {
                                      "tools/bake/aircraft/aircraft_step.cpp"};
   for (std::string file = "aircraft/" + id; !file.empty();) {
     inputs.push_back(fmt::format("content/{}.json", file));
-    file = Data::Parse(ReadContentFile(file + ".json"), file)["include"].AsText();
+    file = Data::Parse(ReadContentFile(fmt::format("{}.json", file)), file)["include"].AsText();
   }
   return inputs;
 }
