@@ -41,6 +41,8 @@ Data Peek(const AssetStore& store, const std::string& file) {
   }
 }
 
+std::string KeyOf(std::string_view type, std::string_view name) { return fmt::format("{} {}", type, name); }
+
 }  // namespace
 
 AssetStore::AssetStore(std::string path, std::vector<std::string> files)
@@ -54,11 +56,8 @@ std::shared_ptr<void> AssetStore::Load(std::string_view type, std::string_view n
     LogError("{}: {} is no registered type of asset", name, type);
     return nullptr;
   }
-  const std::string key = fmt::format("{} {}", type, name);
-  {
-    const std::lock_guard lock(mutex_);
-    if (const auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
-  }
+  const std::string key = KeyOf(type, name);
+  if (std::shared_ptr<void> cached = Cached(type, name)) return cached;
   for (const std::string& extension : assetType->extensions) {
     const std::string file = std::string(name) + extension;
     if (!HasFile(file)) continue;
@@ -68,6 +67,12 @@ std::shared_ptr<void> AssetStore::Load(std::string_view type, std::string_view n
     return asset && caching_ ? cache_.try_emplace(key, asset).first->second : asset;
   }
   return nullptr;
+}
+
+std::shared_ptr<void> AssetStore::Cached(std::string_view type, std::string_view name) {
+  const std::lock_guard lock(mutex_);
+  const auto cached = cache_.find(KeyOf(type, name));
+  return cached == cache_.end() ? nullptr : cached->second;
 }
 
 std::shared_ptr<void> AssetStore::Decode(const AssetType& type, std::string_view name, const std::string& file) {

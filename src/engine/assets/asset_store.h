@@ -37,6 +37,12 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
     return request;
   }
   std::shared_ptr<void> Load(std::string_view type, std::string_view name);
+  /// The asset if it is decoded already, else null; it loads nothing.
+  template <class T>
+  Asset<T> Cached(std::string_view name) {
+    return std::static_pointer_cast<T>(Cached(TypeName<T>(), name));
+  }
+  std::shared_ptr<void> Cached(std::string_view type, std::string_view name);
 
   /// Whether there is an asset of this name, of any type.
   bool Contains(std::string_view name) const;

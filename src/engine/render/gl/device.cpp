@@ -22,7 +22,6 @@ constexpr int kUploadUnit = 15;
 /// A draw call's own cost, in triangles.
 constexpr int kTrianglesPerCall = 100;
 constexpr int kTrianglesPerFlush = 14000;
-constexpr size_t kLargePictureBytes = 1024 * 1024;
 
 /// One array of a mesh. They lie one after another in its buffer.
 struct VertexArray {
@@ -153,24 +152,35 @@ void Device::Clear(std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::Upload(const Texture& texture) {
+void Device::Upload(const Texture& texture, bool withMipmaps) {
   ImageData& image = texture.image_;
   const bool isNew = texture.handle_.Id() == 0;
   if (!isNew && texture.firstStaleRow_ >= texture.endStaleRow_) return;
   if (isNew) texture.handle_ = GpuHandle(GpuHandle::Kind::Texture);
   glActiveTexture(GL_TEXTURE0 + kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, texture.handle_.Id());
+  texture.hasMipmaps_ = false;
   if (isNew) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.empty() ? nullptr : image.pixels.data());
+    // Halving on the processor once beats the driver's way, which may first have to compile a program for it.
+    if (withMipmaps && !image.pixels.empty()) {
+      ImageData level = image.Halved();
+      for (int index = 1;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) break;
+        level = level.Halved();
+      }
+      texture.hasMipmaps_ = true;
+    }
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstStaleRow_, image.width,
                     texture.endStaleRow_ - texture.firstStaleRow_, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.At(0, texture.firstStaleRow_));
   }
   texture.firstStaleRow_ = texture.endStaleRow_ = 0;
-  texture.hasMipmaps_ = false;
-  if (texture.fromFile_ && image.pixels.size() >= kLargePictureBytes) image.pixels = std::vector<uint8_t>();
+  if (texture.fromFile_ && image.pixels.size() >= Texture::kLargePictureBytes) image.pixels = std::vector<uint8_t>();
 }
 
 unsigned Device::PrepareToDrawInto(const Texture& texture) {
@@ -180,11 +190,12 @@ unsigned Device::PrepareToDrawInto(const Texture& texture) {
 }
 
 void Device::BindTexture(int unit, const Texture& texture, Sampling sampling) {
-  Upload(texture);
+  const bool withMipmaps = sampling.filter <= Sampling::Filter::Smooth;
+  Upload(texture, withMipmaps);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture.handle_.Id());
   glBindSampler(unit, samplers_[SamplerIndex(sampling)].Id());
-  if (sampling.filter <= Sampling::Filter::Smooth && !texture.hasMipmaps_) {
+  if (withMipmaps && !texture.hasMipmaps_) {
     glGenerateMipmap(GL_TEXTURE_2D);
     texture.hasMipmaps_ = true;
   }
