@@ -42,7 +42,8 @@ const std::array<uint8_t, kEncodingSteps + 1>& EncodingTable() {
 }
 
 uint8_t Encode(float linear) {
-  return EncodingTable()[static_cast<size_t>(std::clamp(linear, 0.0f, 1.0f) * kEncodingSteps + 0.5f)];
+  // Never negative, so adding a half rounds; a call to round each channel would cost more than the rest.
+  return EncodingTable()[static_cast<size_t>(std::clamp(linear, 0.0f, 1.0f) * kEncodingSteps + 0.5f)];  // NOLINT
 }
 
 /// The cubic of Mitchell and Netravali with parameters b and c.
@@ -149,7 +150,7 @@ ImageData Resample(const ImageData& source, int columns, int rows) {
       for (int channel = 0; channel < kAlpha; ++channel) {
         pixel[channel] = alpha > 0 ? Encode(linear[channel] / alpha) : 0;
       }
-      pixel[kAlpha] = static_cast<uint8_t>(alpha * 255 + 0.5f);
+      pixel[kAlpha] = static_cast<uint8_t>(std::lround(alpha * 255));
     }
   }
   return result;
