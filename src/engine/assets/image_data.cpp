@@ -39,14 +39,16 @@ void ImageData::Set(int x, int y, Color color) {
 
 ImageData ImageData::Resized(int columns, int rows) const { return Resample(*this, columns, rows); }
 
-ImageData ImageData::Halved() const {
-  ImageData half(std::max(width / 2, 1), std::max(height / 2, 1));
-  for (int y = 0; y < half.height; ++y) {
+void ImageData::Halve() {
+  const int columns = std::max(width / 2, 1);
+  const int rows = std::max(height / 2, 1);
+  // Each pixel is written no later than the first of those it is made from is read, so one buffer serves.
+  uint8_t* out = pixels.data();
+  for (int y = 0; y < rows; ++y) {
     // A side of one pixel has nothing to pair with, so it is taken twice.
     const uint8_t* upper = At(0, std::min(2 * y, height - 1));
     const uint8_t* lower = At(0, std::min(2 * y + 1, height - 1));
-    uint8_t* out = half.At(0, y);
-    for (int x = 0; x < half.width; ++x) {
+    for (int x = 0; x < columns; ++x) {
       const int left = std::min(2 * x, width - 1) * kChannels;
       const int right = std::min(2 * x + 1, width - 1) * kChannels;
       for (int channel = 0; channel < kChannels; ++channel) {
@@ -55,7 +57,9 @@ ImageData ImageData::Halved() const {
       }
     }
   }
-  return half;
+  width = columns;
+  height = rows;
+  pixels.resize(static_cast<size_t>(columns) * rows * kChannels);
 }
 
 void ImageData::Paste(const ImageData& source, int x, int y) {

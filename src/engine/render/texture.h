@@ -24,11 +24,13 @@ class Texture {
   int Width() const { return image_.width; }
   int Height() const { return image_.height; }
   Vec2 Size() const { return Vec2(Width(), Height()); }
+  /// Whether it is a large picture from a file, which gives up its pixels once the driver has them.
+  bool GivesUpPixels() const {
+    return fromFile_ && static_cast<size_t>(Width()) * Height() * sizeof(uint32_t) >= kLargePictureBytes;
+  }
   /// The pixels of a small picture from a file, which it never gives up or changes, so any thread may read them; else
   /// null.
-  const ImageData* FilePixels() const {
-    return fromFile_ && image_.pixels.size() < kLargePictureBytes ? &image_ : nullptr;
-  }
+  const ImageData* FilePixels() const { return fromFile_ && !GivesUpPixels() ? &image_ : nullptr; }
 
   /// Replaces the pixels under `patch`, whose top left corner goes to (x, y). Only for a texture made in code.
   void Update(const ImageData& patch, int x, int y);

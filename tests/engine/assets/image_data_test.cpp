@@ -31,7 +31,8 @@ TEST(ImageData, HalvingAveragesFourPixelsDownToOne) {
   for (int x = 0; x < 4; ++x) {
     for (int y = 0; y < 2; ++y) std::fill_n(image.At(x, y), 4, values[y * 4 + x]);
   }
-  const ImageData half = image.Halved();
+  ImageData half = image;
+  half.Halve();
   ASSERT_EQ(half.width, 2);
   ASSERT_EQ(half.height, 1);
   EXPECT_EQ(half.At(0, 0)[0], 55);  // (0 + 10 + 100 + 110) / 4
@@ -41,7 +42,8 @@ TEST(ImageData, HalvingAveragesFourPixelsDownToOne) {
     int width, height, halfWidth, halfHeight;
   };
   for (const Case& size : {Case{1, 1, 1, 1}, Case{1, 8, 1, 4}, Case{5, 3, 2, 1}, Case{7, 1, 3, 1}}) {
-    const ImageData halved = ImageData(size.width, size.height, kRed).Halved();
+    ImageData halved(size.width, size.height, kRed);
+    halved.Halve();
     EXPECT_EQ(halved.width, size.halfWidth);
     EXPECT_EQ(halved.height, size.halfHeight);
     EXPECT_TRUE(AllNear(halved, kRed, 0)) << size.width << " by " << size.height;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <glm/matrix.hpp>
 
@@ -160,27 +161,30 @@ void Device::Upload(const Texture& texture, bool withMipmaps) {
   glActiveTexture(GL_TEXTURE0 + kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, texture.handle_.Id());
   texture.hasMipmaps_ = false;
-  if (isNew) {
+  if (isNew && withMipmaps && !image.pixels.empty()) {
+    // Halving on the processor beats the driver's way, which may first have to compile a program for it, and storage
+    // for every level at once spares the driver a copy of the picture when the levels arrive.
+    const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(image.width, image.height))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // A large picture from a file is halved in its own memory, which it gives up below anyway.
+    ImageData level = texture.GivesUpPixels() ? std::move(image) : image;
+    for (int index = 1; index < levels; ++index) {
+      level.Halve();
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      level.pixels.data());
+    }
+    texture.hasMipmaps_ = true;
+  } else if (isNew) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.empty() ? nullptr : image.pixels.data());
-    // Halving on the processor once beats the driver's way, which may first have to compile a program for it.
-    if (withMipmaps && !image.pixels.empty()) {
-      ImageData level = image.Halved();
-      for (int index = 1;; ++index) {
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        if (level.width == 1 && level.height == 1) break;
-        level = level.Halved();
-      }
-      texture.hasMipmaps_ = true;
-    }
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstStaleRow_, image.width,
                     texture.endStaleRow_ - texture.firstStaleRow_, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.At(0, texture.firstStaleRow_));
   }
   texture.firstStaleRow_ = texture.endStaleRow_ = 0;
-  if (texture.fromFile_ && image.pixels.size() >= Texture::kLargePictureBytes) image.pixels = std::vector<uint8_t>();
+  if (texture.GivesUpPixels()) image.pixels = std::vector<uint8_t>();
 }
 
 unsigned Device::PrepareToDrawInto(const Texture& texture) {
