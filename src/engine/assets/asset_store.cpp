@@ -134,6 +134,7 @@ void AssetStore::Prefetch(const Data& data, std::atomic<float>* progress, Reach 
   texts.Collect(data);
   std::set<std::string> seen = texts.all;
   seen.insert(texts.sprites.begin(), texts.sprites.end());
+  const std::set<std::string> named = seen;
   std::vector<std::string> names(seen.begin(), seen.end());
   std::vector<std::pair<const AssetType*, std::string>> assets;
   const AssetType* pixels = FindAssetType(TypeName<ImageData>());
@@ -144,7 +145,7 @@ void AssetStore::Prefetch(const Data& data, std::atomic<float>* progress, Reach 
     if (!file && Contains("shaders/" + name)) names.push_back("shaders/" + name);
     if (!file) continue;
     if (file->ends_with(kDataExtension)) {
-      if (reach == Reach::Built && index > 0 && !texts.included.contains(name)) continue;
+      if (reach == Reach::Built && !named.contains(name) && !texts.included.contains(name)) continue;
       Texts inner;
       inner.Collect(Peek(*this, *file));
       texts.sprites.insert(inner.sprites.begin(), inner.sprites.end());
