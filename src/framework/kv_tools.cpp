@@ -31,6 +31,8 @@ KVTools* KVTools::Instance() {
   if (_Instance) return _Instance;
   _Instance = Scene::Find<KVTools>();
   if (!_Instance) {
+    // Its pictures decode side by side rather than one by one as it is built.
+    Resources::Store().Prefetch(std::string(kName), nullptr, AssetStore::Reach::Built);
     Object* object = Instantiate(kName);
     if (!object) throw ContentError("the template \"KVTools\" is missing");
     _Instance = object->Get<KVTools>();

@@ -1,8 +1,10 @@
 #include "engine/assets/asset_store.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
+#include "engine/assets/image_data.h"
 #include "engine/assets/resources.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
@@ -14,14 +16,32 @@ namespace {
 constexpr std::string_view kDataExtension = ".json";
 /// Records that name one another deeper than this are taken to form a circle.
 constexpr int kMaxNesting = 16;
+constexpr std::string_view kIncludeKey = "include";
 
-void CollectTexts(const Data& data, std::set<std::string>& texts) {
-  if (data.IsText()) texts.insert(data.AsText());
-  for (const Data& item : data.Items()) CollectTexts(item, texts);
-  for (const auto& [key, value] : data.Members()) {
-    if (key != "name") CollectTexts(value, texts);
-  }
+/// A key that holds a sprite, such as "sprite", "lockedSprites" or "loadingSprite".
+bool NamesSprites(std::string_view key) {
+  std::string lower(key);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return lower.find("sprite") != std::string::npos;
 }
+
+/// The texts in `data`, and apart those under a key that holds sprites, which are wanted as pixels, not textures, and
+/// the fragments that a template includes.
+struct Texts {
+  std::set<std::string> all;
+  std::set<std::string> sprites;
+  std::set<std::string> included;
+
+  void Collect(const Data& data, bool underSprite = false) {
+    if (data.IsText()) (underSprite ? sprites : all).insert(data.AsText());
+    if (const Data* include = data.IsMap() ? data.Find(kIncludeKey) : nullptr; include && include->IsText())
+      included.insert(include->AsText());
+    for (const Data& item : data.Items()) Collect(item, underSprite);
+    for (const auto& [key, value] : data.Members()) {
+      if (key != "name") Collect(value, underSprite || NamesSprites(key));
+    }
+  }
+};
 
 /// The file that holds the asset `name`, whatever its extension, or null.
 const std::string* FindFile(const std::vector<std::string>& files, std::string_view name) {
@@ -41,6 +61,8 @@ Data Peek(const AssetStore& store, const std::string& file) {
   }
 }
 
+std::string KeyOf(std::string_view type, std::string_view name) { return fmt::format("{} {}", type, name); }
+
 }  // namespace
 
 AssetStore::AssetStore(std::string path, std::vector<std::string> files)
@@ -54,11 +76,8 @@ std::shared_ptr<void> AssetStore::Load(std::string_view type, std::string_view n
     LogError("{}: {} is no registered type of asset", name, type);
     return nullptr;
   }
-  const std::string key = fmt::format("{} {}", type, name);
-  {
-    const std::lock_guard lock(mutex_);
-    if (const auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
-  }
+  const std::string key = KeyOf(type, name);
+  if (std::shared_ptr<void> cached = Cached(type, name)) return cached;
   for (const std::string& extension : assetType->extensions) {
     const std::string file = std::string(name) + extension;
     if (!HasFile(file)) continue;
@@ -68,6 +87,12 @@ std::shared_ptr<void> AssetStore::Load(std::string_view type, std::string_view n
     return asset && caching_ ? cache_.try_emplace(key, asset).first->second : asset;
   }
   return nullptr;
+}
+
+std::shared_ptr<void> AssetStore::Cached(std::string_view type, std::string_view name) {
+  const std::lock_guard lock(mutex_);
+  const auto cached = cache_.find(KeyOf(type, name));
+  return cached == cache_.end() ? nullptr : cached->second;
 }
 
 std::shared_ptr<void> AssetStore::Decode(const AssetType& type, std::string_view name, const std::string& file) {
@@ -104,11 +129,15 @@ void AssetStore::LoadInBackground(std::string_view type, std::string_view name,
       [asset, onLoaded = std::move(onLoaded)] { onLoaded(*asset); });
 }
 
-void AssetStore::Prefetch(const Data& data, std::atomic<float>* progress) {
-  std::set<std::string> seen;
-  CollectTexts(data, seen);
+void AssetStore::Prefetch(const Data& data, std::atomic<float>* progress, Reach reach) {
+  Texts texts;
+  texts.Collect(data);
+  std::set<std::string> seen = texts.all;
+  seen.insert(texts.sprites.begin(), texts.sprites.end());
+  const std::set<std::string> named = seen;
   std::vector<std::string> names(seen.begin(), seen.end());
   std::vector<std::pair<const AssetType*, std::string>> assets;
+  const AssetType* pixels = FindAssetType(TypeName<ImageData>());
   for (size_t index = 0; index < names.size(); ++index) {
     const std::string name = names[index];
     const std::string* file = FindFile(files_, name);
@@ -116,12 +145,23 @@ void AssetStore::Prefetch(const Data& data, std::atomic<float>* progress) {
     if (!file && Contains("shaders/" + name)) names.push_back("shaders/" + name);
     if (!file) continue;
     if (file->ends_with(kDataExtension)) {
-      std::set<std::string> inner;
-      CollectTexts(Peek(*this, *file), inner);
-      std::ranges::copy_if(inner, std::back_inserter(names),
-                           [&](const auto& text) { return seen.insert(text).second; });
+      if (reach == Reach::Built && !named.contains(name) && !texts.included.contains(name)) continue;
+      Texts inner;
+      inner.Collect(Peek(*this, *file));
+      texts.sprites.insert(inner.sprites.begin(), inner.sprites.end());
+      texts.all.insert(inner.all.begin(), inner.all.end());
+      texts.included.insert(inner.included.begin(), inner.included.end());
+      for (const std::set<std::string>* found : {&inner.all, &inner.sprites}) {
+        std::ranges::copy_if(*found, std::back_inserter(names),
+                             [&](const auto& text) { return seen.insert(text).second; });
+      }
     } else if (const AssetType* type = FindAssetTypeByExtension(std::string_view(*file).substr(name.size()))) {
-      if (!data.IsText() || index > 0) assets.emplace_back(type, name);
+      if (data.IsText() && index == 0) continue;
+      // A sprite decoded as a texture would be decoded again as pixels when it is large.
+      const bool sprite = pixels && texts.sprites.contains(name) &&
+                          std::ranges::count(pixels->extensions, std::string_view(*file).substr(name.size())) > 0;
+      if (sprite) assets.emplace_back(pixels, name);
+      if (!sprite || texts.all.contains(name)) assets.emplace_back(type, name);
     }
   }
   ForEachInParallel(assets.size(), [&](size_t index) {

@@ -37,6 +37,12 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
     return request;
   }
   std::shared_ptr<void> Load(std::string_view type, std::string_view name);
+  /// The asset if it is decoded already, else null; it loads nothing.
+  template <class T>
+  Asset<T> Cached(std::string_view name) {
+    return std::static_pointer_cast<T>(Cached(TypeName<T>(), name));
+  }
+  std::shared_ptr<void> Cached(std::string_view type, std::string_view name);
 
   /// Whether there is an asset of this name, of any type.
   bool Contains(std::string_view name) const;
@@ -48,8 +54,15 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
   virtual std::optional<Bytes> Read(const std::string& file) const = 0;
   const std::string& Path() const { return path_; }
 
+  /// How far `Prefetch` follows the records that a record names.
+  enum class Reach {
+    /// Every record named, and the records they name: all that the objects may load later.
+    Everything,
+    /// Only the fragments that a template includes: what building it loads at once.
+    Built,
+  };
   /// Decodes the assets that the texts in `data` name, so that instantiating it finds them ready.
-  void Prefetch(const Data& data, std::atomic<float>* progress = nullptr);
+  void Prefetch(const Data& data, std::atomic<float>* progress = nullptr, Reach reach = Reach::Everything);
   /// Drops the cached assets that nothing else holds; true when there were any.
   bool ReleaseUnused();
 

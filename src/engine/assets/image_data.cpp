@@ -1,12 +1,12 @@
 #include "engine/assets/image_data.h"
 
 #include <stb_image.h>
-#include <stb_image_resize.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "engine/assets/resample.h"
 #include "engine/core/data.h"
 
 namespace kv {
@@ -37,10 +37,29 @@ void ImageData::Set(int x, int y, Color color) {
   }
 }
 
-ImageData ImageData::Resized(int columns, int rows) const {
-  ImageData resized(columns, rows);
-  stbir_resize_uint8_srgb(pixels.data(), width, height, 0, resized.pixels.data(), columns, rows, 0, kChannels, 3, 0);
-  return resized;
+ImageData ImageData::Resized(int columns, int rows) const { return Resample(*this, columns, rows); }
+
+void ImageData::Halve() {
+  const int columns = std::max(width / 2, 1);
+  const int rows = std::max(height / 2, 1);
+  // Each pixel is written no later than the first of those it is made from is read, so one buffer serves.
+  uint8_t* out = pixels.data();
+  for (int y = 0; y < rows; ++y) {
+    // A side of one pixel has nothing to pair with, so it is taken twice.
+    const uint8_t* upper = At(0, std::min(2 * y, height - 1));
+    const uint8_t* lower = At(0, std::min(2 * y + 1, height - 1));
+    for (int x = 0; x < columns; ++x) {
+      const int left = std::min(2 * x, width - 1) * kChannels;
+      const int right = std::min(2 * x + 1, width - 1) * kChannels;
+      for (int channel = 0; channel < kChannels; ++channel) {
+        const int sum = upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel];
+        *out++ = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  width = columns;
+  height = rows;
+  pixels.resize(static_cast<size_t>(columns) * rows * kChannels);
 }
 
 void ImageData::Paste(const ImageData& source, int x, int y) {

@@ -25,6 +25,9 @@ struct ImageData {
   void Set(int x, int y, Color color);
   /// Filtered, in linear light.
   ImageData Resized(int columns, int rows) const;
+  /// Becomes the next smaller mipmap, in the same memory: half as wide and high (at least 1), each pixel the mean of
+  /// the two by two beneath it.
+  void Halve();
   /// Copies `source` in with its top left corner at (x, y), clipped to this picture.
   void Paste(const ImageData& source, int x, int y);
 

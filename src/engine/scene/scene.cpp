@@ -26,16 +26,24 @@ bool CheckExists(std::string_view name) {
   return exists;
 }
 
-}  // namespace
-
-Event<const std::string&>& Scene::Loaded() { return State().loaded; }
-
-void Scene::Load(std::string_view name) {
+/// Switches to a scene whose assets may be decoded already.
+void SwitchTo(std::string_view name) {
   Asset<Template> scene = CheckExists(name) ? Resources::Load<Template>(ResourceOf(name)) : nullptr;
   if (!scene) return;
   State().next = std::move(scene);
   State().nextName = name;
   State().background.reset();
+}
+
+}  // namespace
+
+Event<const std::string&>& Scene::Loaded() { return State().loaded; }
+
+void Scene::Load(std::string_view name) {
+  if (!CheckExists(name)) return;
+  // Decoding the scene's pictures side by side beats decoding them one by one as its objects are built.
+  Resources::Store().Prefetch(ResourceOf(name), nullptr, AssetStore::Reach::Built);
+  SwitchTo(name);
 }
 
 void Scene::Load(int buildIndex) { Load(NameOf(buildIndex)); }
@@ -49,7 +57,7 @@ std::shared_ptr<SceneLoad> Scene::LoadInBackground(std::string_view name) {
               if (State().background != load) return;
               load->progress = 1;
               load->done = true;
-              Load(name);
+              SwitchTo(name);
             });
   return load;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_store.h"
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/draw/canvas_drawer.h"
 #include "engine/ui/pointer_router.h"
@@ -48,6 +50,10 @@ UiSystem::UiSystem() : state_(std::make_unique<State>()) {
                      DragTrigger>();
   RegisterComponents<RemapScreen, RemapRow>();
   RegisterAsset<ImageData>({".png", ".jpg"}, [](const AssetFile& file) {
+    // A scene's pictures are decoded ahead as textures, so a sprite of the same file need only copy the pixels.
+    const Asset<Texture> texture = file.store.Cached<Texture>(file.name);
+    if (const ImageData* pixels = texture ? texture->FilePixels() : nullptr)
+      return std::make_shared<ImageData>(*pixels);
     return std::make_shared<ImageData>(ImageData::Decode(file.bytes));
   });
 }

@@ -18,6 +18,10 @@
 namespace kv {
 namespace {
 
+std::string ButtonTemplate(std::string_view kind, std::string_view name) {
+  return fmt::format("MenuButtons/{}/{}", kind, name);
+}
+
 constexpr int kSetUpMarker = 6969;
 constexpr std::string_view kFirstAircraft = "air_grob";
 
@@ -73,7 +77,7 @@ void MenuFreeFlightSelection::selectAircraftOnMenu(const std::string& aircraftNa
 }
 
 Object* MenuFreeFlightSelection::AddButton(std::string_view kind, const std::string& name, Object* list) {
-  Object* button = Instantiate(Resources::Load<Template>(fmt::format("MenuButtons/{}/{}", kind, name)), list);
+  Object* button = Instantiate(Resources::Load<Template>(ButtonTemplate(kind, name)), list);
   if (!button) return nullptr;
   button->SetName(name);
   button->Get<SelectionButtonTraceBack>()->configure(this);
@@ -84,6 +88,11 @@ Object* MenuFreeFlightSelection::SetupFamily() {
   DestroyButtons(familyButtons);
   const std::string lastAircraft = Preferences::GetString(playerPrefLastAircraftSelected);
   Object* chosen = nullptr;
+  // The buttons' pictures decode side by side rather than one by one as each button is built.
+  std::vector<std::string> templates;
+  for (const auto& family : airplanesTypeManager->Families())
+    templates.push_back(ButtonTemplate("Family", family.familyName));
+  Resources::Store().Prefetch(Data(templates), nullptr, AssetStore::Reach::Built);
   for (const auto& [name, members] : airplanesTypeManager->Families()) {
     Object* button = AddButton("Family", name, familiesScrollContent);
     if (!button) {

@@ -12,8 +12,10 @@
 namespace kv {
 namespace {
 
+constexpr std::string_view kFlagFolder = "FlagSprites/flags";
+
 /// By index; each name ends in "_" and the country's code.
-std::vector<std::string> FlagNames() { return Resources::Store().List("FlagSprites/flags/"); }
+std::vector<std::string> FlagNames() { return Resources::Store().List(std::string(kFlagFolder) + "/"); }
 
 }  // namespace
 
@@ -31,10 +33,14 @@ int CountryChooser::StoredIndex() {
 Sprite CountryChooser::Flag(int index) { return Sprite::Find(FlagNames().at(index)); }
 
 void CountryChooser::OnStart() {
-  for (const std::string& name : FlagNames()) {
+  const std::vector<std::string> names = FlagNames();
+  // In the order of the names, and decoded on every core, since there are some hundreds.
+  const std::vector<Sprite> flags = Sprite::FindAll(kFlagFolder);
+  for (size_t index = 0; index < names.size(); ++index) {
+    const std::string& name = names[index];
     Object* button = Instantiate(flagButton, flagsParent);
     button->SetName(ToUpper(name.substr(name.rfind('_') + 1)));
-    button->GetInChildren<Image>()->sprite = Sprite::Find(name);
+    button->GetInChildren<Image>()->sprite = flags[index];
     button->GetInChildren<Text>()->text = button->Name();
     auto* flag = button->Get<CountryFlagButton>();
     flag->chooser = this;

@@ -120,6 +120,8 @@ Routine MenuSpawnController::FadeTo(float alpha) {
 
 void MenuSpawnController::LoadAircraftFromFile(const std::string& aircraftName) {
   DestroyAircraft();
+  // Its sounds, meshes and pictures are decoded on every core at once, rather than one by one as it is built.
+  Resources::Store().Prefetch(aircraftName);
   Object* object = Instantiate(aircraftName);
   aircraft = object ? object->Get<KVAircraft>() : nullptr;
   if (!aircraft) {

@@ -165,6 +165,19 @@ TEST_F(Drawing, PicturesStayUprightThroughTexturesAndTheOverlay) {
   EXPECT_THAT(show(texture).Get(50, 50), LooksLike(kBlue));
 }
 
+TEST_F(Drawing, AFarPictureShowsTheMeanOfItsFineDetail) {
+  // Stripes a pixel wide, shrunk sixteen times: without every smaller level there is one stripe's colour, or black.
+  ImageData stripes(64, 64, kRed);
+  for (int y = 0; y < stripes.height; ++y) {
+    for (int x = 1; x < stripes.width; x += 2) stripes.Set(x, y, kGreen);
+  }
+  AddQuad({0, 0, 2}, 0.25f, {1, 1, 1, 1})->material->SetTexture("_MainTex", std::make_shared<Texture>(stripes));
+  const Color mean = PixelAt();
+  EXPECT_NEAR(mean.r, 0.5f, 0.05f);
+  EXPECT_NEAR(mean.g, 0.5f, 0.05f);
+  EXPECT_NEAR(mean.b, 0, 0.05f);
+}
+
 TEST_F(Drawing, AMeshMayBeEditedAfterItIsDrawnAndReleasedOnAnyThread) {
   MeshRenderer* quad = AddQuad({0, 0, 1}, 1, kWhite);
   quad->mesh = std::make_shared<Mesh>(quad->mesh->Geometry());

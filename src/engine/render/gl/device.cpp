@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <glm/matrix.hpp>
 
@@ -22,7 +23,6 @@ constexpr int kUploadUnit = 15;
 /// A draw call's own cost, in triangles.
 constexpr int kTrianglesPerCall = 100;
 constexpr int kTrianglesPerFlush = 14000;
-constexpr size_t kLargePictureBytes = 1024 * 1024;
 
 /// One array of a mesh. They lie one after another in its buffer.
 struct VertexArray {
@@ -153,14 +153,29 @@ void Device::Clear(std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::Upload(const Texture& texture) {
+void Device::Upload(const Texture& texture, bool withMipmaps) {
   ImageData& image = texture.image_;
   const bool isNew = texture.handle_.Id() == 0;
   if (!isNew && texture.firstStaleRow_ >= texture.endStaleRow_) return;
   if (isNew) texture.handle_ = GpuHandle(GpuHandle::Kind::Texture);
   glActiveTexture(GL_TEXTURE0 + kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, texture.handle_.Id());
-  if (isNew) {
+  texture.hasMipmaps_ = false;
+  if (isNew && withMipmaps && !image.pixels.empty()) {
+    // Halving on the processor beats the driver's way, which may first have to compile a program for it, and storage
+    // for every level at once spares the driver a copy of the picture when the levels arrive.
+    const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(image.width, image.height))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // A large picture from a file is halved in its own memory, which it gives up below anyway.
+    ImageData level = texture.GivesUpPixels() ? std::move(image) : image;
+    for (int index = 1; index < levels; ++index) {
+      level.Halve();
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      level.pixels.data());
+    }
+    texture.hasMipmaps_ = true;
+  } else if (isNew) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.empty() ? nullptr : image.pixels.data());
   } else {
@@ -169,8 +184,7 @@ void Device::Upload(const Texture& texture) {
                     image.At(0, texture.firstStaleRow_));
   }
   texture.firstStaleRow_ = texture.endStaleRow_ = 0;
-  texture.hasMipmaps_ = false;
-  if (texture.fromFile_ && image.pixels.size() >= kLargePictureBytes) image.pixels = std::vector<uint8_t>();
+  if (texture.GivesUpPixels()) image.pixels = std::vector<uint8_t>();
 }
 
 unsigned Device::PrepareToDrawInto(const Texture& texture) {
@@ -180,11 +194,12 @@ unsigned Device::PrepareToDrawInto(const Texture& texture) {
 }
 
 void Device::BindTexture(int unit, const Texture& texture, Sampling sampling) {
-  Upload(texture);
+  const bool withMipmaps = sampling.filter <= Sampling::Filter::Smooth;
+  Upload(texture, withMipmaps);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture.handle_.Id());
   glBindSampler(unit, samplers_[SamplerIndex(sampling)].Id());
-  if (sampling.filter <= Sampling::Filter::Smooth && !texture.hasMipmaps_) {
+  if (withMipmaps && !texture.hasMipmaps_) {
     glGenerateMipmap(GL_TEXTURE_2D);
     texture.hasMipmaps_ = true;
   }

@@ -32,7 +32,8 @@ class Device {
  private:
   static constexpr size_t kSamplerCount = 8;
 
-  void Upload(const Texture& texture);
+  /// Mipmaps are made with a new texture's first upload only when asked for, since they take a third more memory.
+  void Upload(const Texture& texture, bool withMipmaps = false);
   void Upload(const Mesh& mesh);
   void BindTexture(int unit, const Texture& texture, Sampling sampling);
   void BindUniforms(const Program& program, const DrawItem& item);
