@@ -135,7 +135,9 @@ class Monkey {
     const auto isPreferred = [&](const Widget& widget) {
       if (!homesick) return !tapped_.contains(widget.path);
       const std::string name = ToLower(widget.object->Name());
-      return Contains(name, "pause") || Contains(name, "menu") || Contains(name, "home") || Contains(name, "leave");
+      // A screen over the others is left by its own button, as a player would.
+      return Contains(name, "pause") || Contains(name, "menu") || Contains(name, "home") || Contains(name, "leave") ||
+             Contains(name, "done") || Contains(name, "close");
     };
     const Widget* control = &AnyOf(controls);
     for (int retry = 0; retry < 4 && !isPreferred(*control); ++retry) control = &AnyOf(controls);
