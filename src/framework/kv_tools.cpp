@@ -43,6 +43,10 @@ KVTools* KVTools::Instance() {
 }
 
 void KVTools::LoadScene(std::string_view newScene) {
+  if (!_Instance && !Scene::Find<KVTools>()) {
+    // At the first start the tools and the loading screen decode their pictures side by side.
+    Resources::Store().Prefetch(Data::List({kName, "scenes/LoadingScene"}), nullptr, AssetStore::Reach::Built);
+  }
   Ads()->HideBanner();
   KVLoadingScene::nextSceneName = newScene;
   Scene::Load("LoadingScene");

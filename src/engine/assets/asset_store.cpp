@@ -1,7 +1,6 @@
 #include "engine/assets/asset_store.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 #include "engine/assets/image_data.h"
@@ -9,6 +8,7 @@
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/parallel.h"
+#include "engine/core/text.h"
 
 namespace kv {
 namespace {
@@ -19,11 +19,11 @@ constexpr int kMaxNesting = 16;
 constexpr std::string_view kIncludeKey = "include";
 
 /// A key that holds a sprite, such as "sprite", "lockedSprites" or "loadingSprite".
-bool NamesSprites(std::string_view key) {
-  std::string lower(key);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return lower.find("sprite") != std::string::npos;
-}
+bool NamesSprites(std::string_view key) { return ToLower(key).find("sprite") != std::string::npos; }
+
+/// A key such as "text" or "auxText" holds words, or a key that the object looks up, never an asset, even when the
+/// words match an asset's name: an achievement about an aircraft names it, and must not load it.
+bool NamesWords(std::string_view key) { return ToLower(key).ends_with("text"); }
 
 /// The texts in `data`, and apart those under a key that holds sprites, which are wanted as pixels, not textures, and
 /// the fragments that a template includes.
@@ -38,7 +38,7 @@ struct Texts {
       included.insert(include->AsText());
     for (const Data& item : data.Items()) Collect(item, underSprite);
     for (const auto& [key, value] : data.Members()) {
-      if (key != "name") Collect(value, underSprite || NamesSprites(key));
+      if (key != "name" && !NamesWords(key)) Collect(value, underSprite || NamesSprites(key));
     }
   }
 };

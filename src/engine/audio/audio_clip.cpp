@@ -3,14 +3,20 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+
+#include "engine/core/parallel.h"
 
 namespace kv {
 namespace {
 
 constexpr sf_count_t kMaxFrames = 48000 * 60 * 20;
+/// A long lossless sound, such as music, is decoded in parts of about this many frames side by side.
+constexpr sf_count_t kFramesPerPart = 44100 * 6;
 
 /// A sound file in memory.
 class MemoryFile {
@@ -92,9 +98,27 @@ AudioClip AudioClip::Decode(std::string_view bytes) {
     throw std::runtime_error("the sound is empty, too long, or has more than two channels");
   }
   AudioClip clip{info.samplerate, info.channels, std::vector<std::int16_t>(info.frames * info.channels)};
-  if (sf_readf_short(file.Get(), clip.samples.data(), info.frames) != info.frames) {
-    throw std::runtime_error("the sound is cut short");
-  }
+  // FLAC seeks to the exact frame; Ogg is left whole.
+  const bool inParts = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC && info.seekable != 0;
+  const sf_count_t parts = inParts ? std::max<sf_count_t>(1, info.frames / kFramesPerPart) : 1;
+  std::atomic<bool> whole = true;
+  ForEachInParallel(static_cast<size_t>(parts), [&](size_t part) {
+    const auto index = static_cast<sf_count_t>(part);
+    const sf_count_t first = info.frames * index / parts;
+    const sf_count_t count = info.frames * (index + 1) / parts - first;
+    try {
+      std::optional<MemoryFile> own;
+      SF_INFO ownInfo{};
+      SNDFILE* reader = part == 0 ? file.Get() : own.emplace(copy, SFM_READ, ownInfo).Get();
+      if ((part > 0 && sf_seek(reader, first, SEEK_SET) != first) ||
+          sf_readf_short(reader, clip.samples.data() + first * info.channels, count) != count) {
+        whole = false;
+      }
+    } catch (const std::runtime_error&) {
+      whole = false;
+    }
+  });
+  if (!whole) throw std::runtime_error("the sound is cut short");
   return clip;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 /// A scene that includes a fragment and names a template that it only builds later, each with a sprite, and a
-/// material's texture.
+/// material's texture. Its words happen to match a picture's name.
 class Prefetching : public testing::Test {
  protected:
   Prefetching() {
@@ -22,7 +22,8 @@ class Prefetching : public testing::Test {
     EXPECT_TRUE(WriteFile(bundle, Bundle::Pack({
                                       {"scene.json", R"({"children": [{"include": "fragment"}],
                                                         "components": {"Image": {"sprite": "backdrop"},
-                                                                       "Popup": {"later": "popup"}}})"},
+                                                                       "Popup": {"later": "popup"},
+                                                                       "Line": {"auxText": "poster"}}})"},
                                       {"fragment.json", R"({"components": {"Image": {"lockedSprite": "badge"},
                                                                            "Renderer": {"texture": "wall"}}})"},
                                       {"popup.json", R"({"components": {"Image": {"sprite": "poster"}}})"},

@@ -158,5 +158,20 @@ TEST(AudioClip, SurvivesEncodingAndRefusesADamagedFile) {
   }
 }
 
+TEST(AudioClip, DecodesALongLosslessSoundInPartsToTheExactSample) {
+  // A rising tone in one channel and a falling one in the other: a part put at the wrong frame, or a frame decoded
+  // twice or dropped where two parts meet, changes the samples.
+  AudioClip clip{.sampleRate = 22050, .channels = 2};
+  const int frames = clip.sampleRate * 31 + 17;
+  for (int frame = 0; frame < frames; ++frame) {
+    const double seconds = static_cast<double>(frame) / clip.sampleRate;
+    clip.samples.push_back(static_cast<std::int16_t>(20000 * std::sin(2 * kPi * (200 + 10 * seconds) * seconds)));
+    clip.samples.push_back(static_cast<std::int16_t>(20000 * std::sin(2 * kPi * (900 - 10 * seconds) * seconds)));
+  }
+  const Bytes file = clip.Encode(SoundFormat::Flac);
+  EXPECT_EQ(AudioClip::Decode(file).samples, clip.samples);
+  EXPECT_THROW(AudioClip::Decode(file.substr(0, file.size() * 3 / 4)), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace kv

@@ -27,6 +27,9 @@ constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
 constexpr const char* kFirstFlag = "_earth_pernefeldt.png";
 constexpr int kFlagWidth = 160;
 constexpr int kFlagHeight = 120;
+constexpr int kLeastJpegPixels = 512 * 512;
+/// Above 90 the colours are not halved.
+constexpr int kJpegQuality = 93;
 
 Bytes ReadInstalledFile(const std::string& path) {
   std::optional<Bytes> bytes = ReadFile(path);
@@ -66,10 +69,22 @@ void BakeFlags(Output& output) {
   });
 }
 
+/// A large drawing that covers its whole frame, such as a loading picture, decodes three times faster as a JPEG;
+/// at this quality its colours are kept at full resolution, so its edges stay clean.
+bool StoresAsJpeg(const ImageData& drawing) {
+  if (drawing.width * drawing.height < kLeastJpegPixels) return false;
+  for (size_t alpha = 3; alpha < drawing.pixels.size(); alpha += 4) {
+    if (drawing.pixels[alpha] != 255) return false;
+  }
+  return true;
+}
+
 void BakeDrawings(Output& output) {
   for (const std::string& path : ListContent("art", ".svg")) {
-    output.WriteResource(std::string(WithoutExtension(path)) + ".png",
-                         RenderSvg(ReadContentFile(path), Sprite::kArtDensity, path).Encode());
+    const ImageData drawing = RenderSvg(ReadContentFile(path), Sprite::kArtDensity, path);
+    const bool jpeg = StoresAsJpeg(drawing);
+    output.WriteResource(std::string(WithoutExtension(path)) + (jpeg ? ".jpg" : ".png"),
+                         jpeg ? drawing.EncodeJpeg(kJpegQuality) : drawing.Encode());
   }
 }
 

@@ -61,6 +61,14 @@ std::pair<Rect, Affine> Painter::InPixels(const Rect& rect) const {
   return {{0, 0, size.x, size.y}, {toPixels_.x / scale_.x, toPixels_.y / scale_.y, corner}};
 }
 
+bool Painter::ClippedAway(const Rect& box, const Affine& place) const {
+  const std::array corners{place(box.Min()), place({box.Max().x, box.y}), place(box.Max()),
+                           place({box.x, box.Max().y})};
+  return std::ranges::any_of(clips_, [&](const Vec3& clip) {
+    return std::ranges::all_of(corners, [&](Vec2 corner) { return Depth(clip, corner) < 0; });
+  });
+}
+
 void Painter::Box(const Rect& rect, const BoxShape& shape, const Shade& shade) {
   if (rect.width <= 0 || rect.height <= 0) return;
   const auto [box, place] = InPixels(rect);
@@ -94,6 +102,8 @@ void Painter::Line(Vec2 from, Vec2 to, float thickness, Color color) {
 void Painter::Picture(const Rect& rect, const Asset<ImageData>& picture, const Shade& shade, Vec4 slice, Vec2 natural) {
   if (rect.width <= 0 || rect.height <= 0) return;
   const auto [box, place] = InPixels(rect);
+  // A picture scrolled out of its list would be cut away whole: it needn't be shrunk into the atlas first.
+  if (ClippedAway(box, place)) return;
   const AtlasTile& tile = atlas_.Picture(picture, slice == Vec4(0) ? box.Size() : natural * scale_);
   // Rows run upwards, so they start at the picture's bottom.
   const Vec2 firstUv(tile.uvTopLeft.x, tile.uvBottomRight.y);

@@ -82,6 +82,8 @@ class Painter {
 
   /// In pixels, as a rect in an upright space of its own, and the map from there to the target.
   std::pair<Rect, Affine> InPixels(const Rect& rect) const;
+  /// True when the whole of `box`, put in place by `place`, lies outside one of the clips.
+  bool ClippedAway(const Rect& box, const Affine& place) const;
   void Cells(std::span<const Cut> columns, std::span<const Cut> rows, const Affine& place, const Shade& shade,
              const Texture* texture, bool ownTexture, bool hollow = false);
   void CutPolygon();
