@@ -46,6 +46,20 @@ TEST(Landscape, LiesJustUnderASlopingRunwayAndOpensAPassForItsApproach) {
   EXPECT_GT(land.heights.At(runway.At(-1580, 600)), 120);
 }
 
+TEST(Field, SmoothPassesThroughTheSamplesAndKeepsASlopeStraight) {
+  Field field(64, 16);
+  field.Update([](Vec2 point, float& value) { value = 3 * point.x - 2 * point.y + 7; });
+  for (const Vec2& point : {Vec2(0), Vec2(16, -32), Vec2(5, 9), Vec2(-23.5f, 30.25f)}) {
+    EXPECT_NEAR(field.Smooth(point), 3 * point.x - 2 * point.y + 7, 1e-3f) << point.x << ", " << point.y;
+  }
+  // On a bump the curve meets the peak sample exactly and stays within the neighbours between samples.
+  Field bump(64, 16);
+  bump(4, 4) = 10;
+  EXPECT_NEAR(bump.Smooth(bump.PointOf(4, 4)), 10, 1e-4f);
+  EXPECT_GT(bump.Smooth(bump.PointOf(4, 4) + Vec2(8, 0)), 0);
+  EXPECT_LT(bump.Smooth(bump.PointOf(4, 4) + Vec2(8, 0)), 10);
+}
+
 TEST(AirportLights, EdgeTheHelipadAllRoundWithNoDarkStretch) {
   const Landscape land(ParseCity("hamlet", kHamlet, {}));
   const AirportLayout& airport = land.airports[0];

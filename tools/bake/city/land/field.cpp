@@ -17,6 +17,27 @@ float Field::Nearest(Vec2 point) const {
   return (*this)(cell.x, cell.y);
 }
 
+float Field::Smooth(Vec2 point) const {
+  if (values_.empty()) return 0;
+  const float last = static_cast<float>(side_ - 1);
+  const Vec2 cell = glm::clamp((point + halfSize_) / cellSize_, Vec2(0), Vec2(last));
+  const glm::ivec2 base(glm::floor(cell));
+  // Catmull-Rom weights of the four samples around a point a fraction `t` past the second.
+  const auto weights = [](float t) {
+    const float square = t * t, cube = square * t;
+    return Vec4(-cube + 2 * square - t, 3 * cube - 5 * square + 2, -3 * cube + 4 * square + t, cube - square) / 2.0f;
+  };
+  const Vec4 across = weights(cell.x - static_cast<float>(base.x)), up = weights(cell.y - static_cast<float>(base.y));
+  float sum = 0;
+  for (int row = 0; row < 4; ++row) {
+    const int y = std::clamp(base.y + row - 1, 0, side_ - 1);
+    for (int column = 0; column < 4; ++column) {
+      sum += (*this)(std::clamp(base.x + column - 1, 0, side_ - 1), y) * across[column] * up[row];
+    }
+  }
+  return sum;
+}
+
 Vec2 Field::Slope(Vec2 point) const {
   const Vec2 east(cellSize_ / 2, 0), north(0, cellSize_ / 2);
   return Vec2(At(point + east) - At(point - east), At(point + north) - At(point - north)) / cellSize_;

@@ -40,6 +40,8 @@ class Field {
                          y - static_cast<float>(row));
   }
   float Nearest(Vec2 point) const;
+  /// Through the samples with a smooth curve rather than straight between them, for lines drawn along its levels.
+  float Smooth(Vec2 point) const;
   /// The rise per metre to the east and to the north.
   Vec2 Slope(Vec2 point) const;
 

@@ -8,6 +8,32 @@ namespace {
 
 /// The relief map's alpha spans this many metres across the shore.
 constexpr float kShoreRange = 160;
+/// A mountain chart finer than this many metres a pixel has contour lines, one every `kContourMetres` and a bolder one
+/// every `kIndexContourMetres`.
+constexpr float kContourPixelLimit = 4;
+constexpr float kContourMetres = 20;
+constexpr float kIndexContourMetres = 100;
+constexpr unsigned kContourColour = 0x4a3b2c;
+/// Such a chart's ground is coloured as an average over about this many metres.
+constexpr float kCalmMetres = 48;
+constexpr float kReliefExaggeration = 2.5f;
+constexpr float kSnowBrightness = 0.6f;
+constexpr float kTreelessMetres = 4500;
+constexpr float kRubbleBandMetres = 85;
+constexpr unsigned kIceColour = 0xc3d1da;
+constexpr float kBareBrightness = 0.42f;
+constexpr unsigned kBareColour = 0x857a6a;
+constexpr unsigned kSnowColour = 0xeef2f6;
+
+/// How much of a line along the levels covers a pixel: `spacing` metres apart, `width` pixels wide, where the height is
+/// `height` and rises `rise` metres a pixel.
+float ContourInk(float height, float rise, float spacing, float width) {
+  const float phase = height / spacing;
+  const float pixels = std::abs(phase - std::round(phase)) * spacing / std::max(rise, 1e-3f);
+  // Where the lines would crowd closer than a few pixels, they fade rather than merge into a smudge.
+  const float crowding = Ramp(spacing / 5, spacing / 2.5f, rise);
+  return Clamp01(width / 2 + 0.5f - pixels) * (1 - crowding);
+}
 
 float HorizonAt(const Field& heights, Vec2 point) {
   const float own = heights.At(point);
@@ -34,6 +60,16 @@ ImageData Overlaid(const MapCanvas& canvas, int pixels, const std::function<Vec3
     const Vec4 over = canvas.Pixel(x, y);
     return Vec4(under(x, y) * (1 - over.a) + Vec3(over), 1);
   });
+}
+
+/// Snow and bare ground in two clear tints, as a chart draws them, rather than in patches of every shade between;
+/// the scree keeps a fine grain.
+Vec3 ChartTint(Vec3 ground, Vec2 point, int seed) {
+  const float brightness = Dot(ground, Vec3(0.3f, 0.55f, 0.15f));
+  const float snow = Ramp(kSnowBrightness - 0.12f, kSnowBrightness + 0.1f, brightness);
+  const Vec3 bare = Lerp(ground * (kBareBrightness / std::max(brightness, 0.05f)), Rgb(kBareColour), 0.35f) *
+                    (1 + 0.07f * Noise(point / 7.0f, seed));
+  return Lerp(bare, Rgb(kSnowColour), snow);
 }
 
 }  // namespace
@@ -78,7 +114,8 @@ void GroundPainter::DrawWays(MapCanvas& canvas) const {
   }
 }
 
-ImageData GroundPainter::ColourMap(const MapSquare& square, std::span<const ScatterItem> items) const {
+ImageData GroundPainter::ColourMap(const MapSquare& square, std::span<const ScatterItem> items,
+                                   float calmMetres) const {
   MapCanvas canvas(square);
   DrawWays(canvas);
   for (const ScatterItem& item : land_.city.climate == Climate::urban ? items.first(0) : items) {
@@ -87,7 +124,48 @@ ImageData GroundPainter::ColourMap(const MapSquare& square, std::span<const Scat
     canvas.Fill(FootprintOf(item).Grown(3).Corners(), Vec4(0.1f, 0.1f, 0.08f, 0.3f));
     canvas.Fill(FootprintOf(item).Corners(), Vec4(item.roofColour, 0.85f));
   }
-  return Overlaid(canvas, square.pixels, [&](int x, int y) { return cover_.At(square.PointOf(x, y)).colour; });
+  if (calmMetres <= 0) {
+    return Overlaid(canvas, square.pixels, [&](int x, int y) { return cover_.At(square.PointOf(x, y)).colour; });
+  }
+  // A blur with binomial weights, on a grid as fine as the blur's steps and blended between its points.
+  const float step = calmMetres / 4;
+  const int side = static_cast<int>(std::ceil(square.size / step)) + 1;
+  std::vector<Vec3> calm(static_cast<size_t>(side) * static_cast<size_t>(side));
+  ParallelFor(side, [&](int row) {
+    constexpr std::array<float, 5> kWeights{1, 4, 6, 4, 1};
+    for (int column = 0; column < side; ++column) {
+      Vec3 sum(0);
+      for (int across = 0; across < 5; ++across) {
+        for (int up = 0; up < 5; ++up) {
+          const Vec2 point = square.corner + (Vec2(column, row) + Vec2(across - 2, up - 2)) * step;
+          sum += cover_.At(point).colour * (kWeights[across] * kWeights[up]);
+        }
+      }
+      calm[static_cast<size_t>(row) * side + column] = sum / 256.0f;
+    }
+  });
+  return Overlaid(canvas, square.pixels, [&](int x, int y) {
+    const Vec2 cell = glm::clamp((square.PointOf(x, y) - square.corner) / step, Vec2(0), Vec2(side - 1.001f));
+    const glm::ivec2 low(cell);
+    const Vec2 part = cell - Vec2(low);
+    const auto at = [&](int column, int row) { return calm[static_cast<size_t>(row) * side + column]; };
+    const Vec3 ground = Lerp(Lerp(at(low.x, low.y), at(low.x + 1, low.y), part.x),
+                             Lerp(at(low.x, low.y + 1), at(low.x + 1, low.y + 1), part.x), part.y);
+    // Above the trees the ground is snow or scree.
+    const Vec2 point = square.PointOf(x, y);
+    const float high = Ramp(kTreelessMetres - 200, kTreelessMetres + 200, land_.SurfaceHeight(point));
+    if (high <= 0) return ground;
+    Vec3 tinted = ChartTint(ground, point, land_.city.seed);
+    // A glacier shows as ice streaked with the bands of rubble that it carries along its valley.
+    const float valley = land_.ValleyDistance(point);
+    const float glacier = Ramp(4680, 4800, land_.SurfaceHeight(point)) * Ramp(330, 230, valley);
+    if (glacier > 0) {
+      const float wave = std::sin(valley / kRubbleBandMetres * 2 * kPi + 3 * Noise(point / 140.0f, land_.city.seed));
+      const float band = 0.65f * Ramp(0.55f, 0.95f, wave) * (0.7f + 0.3f * Noise(point / 11.0f, land_.city.seed + 1));
+      tinted = Lerp(tinted, Lerp(Rgb(kIceColour), Rgb(kBareColour), band), glacier * 0.75f);
+    }
+    return Lerp(ground, tinted, high);
+  });
 }
 
 Vec3 GroundPainter::NormalAt(Vec2 point, float pixelSize) const {
@@ -136,11 +214,34 @@ ImageData GroundPainter::Chart(const MapSquare& square, std::span<const ScatterI
                   Vec4(Rgb(symbol ? 0xffffff : kAsphaltColour), 1));
     }
   }
-  const ImageData colours = ColourMap(square, items);
+  const bool contoured = land_.city.climate == Climate::alpine && square.PixelSize() < kContourPixelLimit;
+  // Up close the patches of snow and scree would read as noise; a chart shows the lie of the land.
+  const ImageData colours = ColourMap(square, items, contoured ? kCalmMetres : 0);
   const Vec3 sun = Normalized(Vec3(-0.5f, 0.8f, 0.45f));
+  std::vector<float> heights;
+  if (contoured) {
+    heights.resize(static_cast<size_t>(square.pixels) * static_cast<size_t>(square.pixels));
+    for (int y = 0; y < square.pixels; ++y) {
+      for (int x = 0; x < square.pixels; ++x)
+        heights[y * square.pixels + x] = land_.heights.Smooth(square.PointOf(x, y));
+    }
+  }
+  const auto heightAt = [&](int x, int y) {
+    return heights[std::clamp(y, 0, square.pixels - 1) * square.pixels + std::clamp(x, 0, square.pixels - 1)];
+  };
   return Overlaid(canvas, square.pixels, [&](int x, int y) {
-    const float light = std::max(Dot(NormalAt(square.PointOf(x, y), square.PixelSize()), sun), 0.0f) / sun.y;
-    return Vec3(colours.Get(x, y).ToVec4()) * (0.52f + 0.52f * light);
+    Vec3 normal = NormalAt(square.PointOf(x, y), square.PixelSize());
+    // Close up the slopes are steepened for the light, so that the folds of the ground stand out.
+    if (contoured) normal = Normalized(Vec3(normal.x * kReliefExaggeration, normal.y, normal.z * kReliefExaggeration));
+    const float light = std::max(Dot(normal, sun), 0.0f) / sun.y;
+    Vec3 colour = Vec3(colours.Get(x, y).ToVec4()) * (0.52f + 0.52f * light);
+    if (!contoured) return colour;
+    const float height = heightAt(x, y);
+    const float rise =
+        Length(Vec2(heightAt(x + 1, y) - heightAt(x - 1, y), heightAt(x, y + 1) - heightAt(x, y - 1))) / 2;
+    const float ink = std::max(0.4f * ContourInk(height, rise, kContourMetres, 1.1f),
+                               0.75f * ContourInk(height, rise, kIndexContourMetres, 1.8f));
+    return Lerp(colour, Rgb(kContourColour), ink);
   });
 }
 

@@ -13,8 +13,9 @@ class GroundPainter {
  public:
   explicit GroundPainter(const LandCover& cover) : cover_(cover), land_(cover.land) {}
 
-  /// The ground's own colour, with roads and with the houses among `items`.
-  ImageData ColourMap(const MapSquare& square, std::span<const ScatterItem> items = {}) const;
+  /// The ground's own colour, with roads and with the houses among `items`; with `calmMetres`, the ground under them is
+  /// averaged over about that many metres and, above the trees, drawn as a chart draws snow and scree.
+  ImageData ColourMap(const MapSquare& square, std::span<const ScatterItem> items = {}, float calmMetres = 0) const;
   ImageData ReliefMap(const MapSquare& square) const;
   /// For the mountains, over the whole city: the sine of the height at which the morning and evening sun clears the
   /// ridges.
