@@ -182,6 +182,22 @@ TEST(Location, TheGlobeRunsOnAfterAThrowButNotAfterARest) {
   EXPECT_LT(turnInASecond(), 0.5f);
 }
 
+TEST(Location, ACitysLabelStaysBelowTheTabsWhenTheGlobeTurnsItToTheTop) {
+  Harness game;
+  Preferences::SetString(kCityKey, "nepal");
+  OpenLocation(game);
+  // Turned northwards, the globe carries Nepal up to the tabs, and its label of three airports would reach over them.
+  game.Drag({240, 420}, {240, 250}, 0.3);
+  game.Run(1.5);
+  const std::optional<Widget> tab = game.FindWidget("Steps/Place");
+  const std::optional<Widget> pin = game.FindWidget("Cities/nepal/Dot");
+  const std::optional<Widget> highest = game.FindWidget("Cities/nepal/Airports/VNLK");
+  ASSERT_TRUE(tab && pin && highest);
+  EXPECT_LT(pin->rect.y, tab->rect.Max().y + 90) << "the globe did not carry the pin up";
+  EXPECT_GE(highest->rect.y, tab->rect.Max().y);
+  EXPECT_TRUE(highest->interactable);
+}
+
 TEST(Location, TheMapPansPinchesAndZoomsWithoutChoosing) {
   Harness game;
   Preferences::SetString(kCityKey, "saintmartin");

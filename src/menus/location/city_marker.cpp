@@ -111,6 +111,7 @@ void UIEarthCityComponent::toggleEarthAirportComponents(UIEarthAirportComponent*
 void UIEarthCityComponent::OnUpdate() {
   if (!inited) return;
   Fade();
+  KeepLabelOnPicture();
   if (state == kOpening) Open();
   if (state == kClosing) Close();
 }
@@ -123,6 +124,14 @@ void UIEarthCityComponent::Fade() {
   const bool tappable = fadeValue >= kTappableFrom;
   for (Button* button : lstButtons) button->interactable = tappable;
   if (auto* group = Get<CanvasGroup>()) group->blocksTouches = tappable;
+}
+
+void UIEarthCityComponent::KeepLabelOnPicture() {
+  auto* label = baseObj->Get<RectTransform>();
+  if (!label || lstLines.empty() || !Owner()->Parent()) return;
+  const RectTransform& highest = *lstLines.front();
+  const float top = myRect->LocalPosition().y + highest.anchoredPosition.y + highest.sizeDelta.y / 2;
+  label->anchoredPosition.y = -std::max(0.0f, top - UiFrame::Of(Owner()->Parent()).rect.Max().y);
 }
 
 void UIEarthCityComponent::Open() {

@@ -72,6 +72,8 @@ class UIEarthCityComponent : public Component {
 
  private:
   void Fade();
+  /// Moves the label down as far as it would reach above the globe's picture, where the tabs lie.
+  void KeepLabelOnPicture();
   void Open();
   void Close();
 };
