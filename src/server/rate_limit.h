@@ -13,8 +13,11 @@ class RateLimit {
   RateLimit(double perSecond, double burst) : perSecond_(perSecond), burst_(burst), tokens_(burst) {}
 
   bool Allow(Clock::time_point now) {
-    tokens_ = std::min(burst_, tokens_ + std::chrono::duration<double>(now - last_).count() * perSecond_);
-    last_ = now;
+    // Times may come slightly out of order; an earlier one refills nothing.
+    if (now > last_) {
+      tokens_ = std::min(burst_, tokens_ + std::chrono::duration<double>(now - last_).count() * perSecond_);
+      last_ = now;
+    }
     if (tokens_ < 1) return false;
     tokens_ -= 1;
     return true;

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "online/rooms/enet_transport.h"
-#include "server/rate_limit.h"
+#include "server/datagram_guard.h"
 #include "server/room_service.h"
 
 namespace kv {
@@ -16,18 +16,29 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kMaxConnections = 1024;
 /// ENet discards anything longer unread. Between this and the protocol's limit the sender is told by being dropped.
 constexpr size_t kMaxReceivedPacketBytes = 4096;
-/// The burst lets a client greet every player of a full room at once, as it does after a long scene load.
-constexpr double kPacketsPerSecond = 100;
-constexpr double kPacketBurst = 600;
-constexpr size_t kMaxQueuedPacketsPerClient = 20000;
 /// ENet visits every peer whenever it is serviced, so doing that for each datagram would cost far more than this wait.
 constexpr std::chrono::milliseconds kServiceInterval{5};
+/// However much arrives, a round goes on to the states, the heartbeats and the checks after this long.
+constexpr std::chrono::milliseconds kReceiveBudget{10};
 constexpr std::chrono::milliseconds kStateFlushInterval{20};
+constexpr std::chrono::milliseconds kCheckInterval{100};
+/// What may wait for one client, sent or not, before it counts as not keeping up. A fan-in of eighty clients at their
+/// limit for calls to one player stays below it.
+constexpr size_t kMaxQueuedBytes = 4 << 20;
+/// A client that has let this much pile up and said nothing, not even an acknowledgement, for this long has stopped
+/// reading; waiting for the silence limit would let its queue grow for seconds more.
+constexpr size_t kStoppedReadingBytes = 64 << 10;
+constexpr std::chrono::seconds kStoppedReadingSilence{2};
 
-std::string AddressText(const ENetAddress& address) {
-  std::array<char, 64> host{};
-  enet_address_get_host_ip(&address, host.data(), host.size());
-  return fmt::format("{}:{}", host.data(), address.port);
+/// Walks the peer's queues; they stay short, since a client whose queues grow is dropped.
+size_t QueuedBytes(ENetPeer& peer) {
+  size_t bytes = 0;
+  for (ENetList* list : {&peer.outgoingCommands, &peer.sentReliableCommands, &peer.sentUnreliableCommands}) {
+    for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
+      bytes += sizeof(ENetOutgoingCommand) + reinterpret_cast<const ENetOutgoingCommand*>(at)->fragmentLength;
+    }
+  }
+  return bytes;
 }
 
 class EnetRoomServer final : public RoomServer, private RoomTransport {
@@ -36,6 +47,7 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
       : host_(std::move(host)),
         port_(host_->address.port),
         log_(log),
+        guard_(*host_, log),
         service_(*this, log),
         thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
@@ -44,70 +56,93 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
  private:
   struct Connection {
     Clock::time_point opened;
-    Clock::time_point lastHeard;
-    RateLimit rate{kPacketsPerSecond, kPacketBurst};
   };
 
   void Run(const std::stop_token& stop) {
+    guard_.Install();
     Clock::time_point nextFlush;
+    Clock::time_point nextCheck;
     Clock::time_point nextHeartbeat;
     while (!stop.stop_requested()) {
+      const Clock::time_point start = Clock::now();
+      const bool busy = ReceiveUntil(start + kReceiveBudget);
       const Clock::time_point now = Clock::now();
-      ReceiveAll(now);
       if (now >= nextFlush) {
         service_.FlushStates();
         nextFlush = now + kStateFlushInterval;
       }
-      if (now >= nextHeartbeat) {
+      if (now >= nextCheck) {
+        guard_.Check(now);
+        DropOffenders();
         CheckConnections(now);
+        nextCheck = now + kCheckInterval;
+      }
+      if (now >= nextHeartbeat) {
+        SendHeartbeats();
         nextHeartbeat = now + kHeartbeatInterval;
       }
       enet_host_flush(host_.get());
-      std::this_thread::sleep_until(now + kServiceInterval);
+      if (!busy) std::this_thread::sleep_until(start + kServiceInterval);
     }
     for (const auto& [id, connection] : connections_) enet_peer_disconnect_now(&Peer(id), 0);
   }
 
-  void ReceiveAll(Clock::time_point now) {
-    // Bounded, so that a flood can't keep the states and heartbeats from going out.
-    constexpr int kMaxEventsPerRound = 4096;
+  /// Whether there was more to do than the time allowed.
+  bool ReceiveUntil(Clock::time_point deadline) {
     ENetEvent event;
-    for (int count = 0; count < kMaxEventsPerRound && enet_host_service(host_.get(), &event, 0) > 0; ++count) {
+    while (Clock::now() < deadline) {
+      if (enet_host_service(host_.get(), &event, 0) <= 0) return false;
       const ConnectionId id = event.peer->incomingPeerID;
+      const Clock::time_point now = Clock::now();
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
         ConfigureEnetPeer(*event.peer);
-        connections_.insert_or_assign(id, Connection{now, now});
+        connections_.insert_or_assign(id, Connection{now});
+        guard_.Open(id, now);
         service_.Connect(id, AddressText(event.peer->address));
       } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         Receive(id, *EnetPacket(event.packet), now);
       } else if (connections_.erase(id) > 0) {
+        guard_.Close(id);
         service_.Disconnect(id, "disconnected");
       }
+      DropOffenders();
     }
+    return true;
   }
 
   void Receive(ConnectionId id, const ENetPacket& packet, Clock::time_point now) {
-    const auto found = connections_.find(id);
-    if (found == connections_.end()) return;
-    found->second.lastHeard = now;
-    if (!found->second.rate.Allow(now)) return Drop(id, "too many packets");
-    if (const auto offence = service_.Receive(id, {packet.data, packet.dataLength})) Drop(id, *offence);
+    if (!connections_.contains(id) || guard_.Offence(id)) return;
+    if (const auto offence = service_.Receive(id, {packet.data, packet.dataLength}, now)) Drop(id, *offence);
+  }
+
+  void DropOffenders() {
+    for (const uint32_t id : guard_.TakeOffenders()) {
+      if (connections_.contains(id)) Drop(id, *guard_.Offence(id));
+    }
   }
 
   void CheckConnections(Clock::time_point now) {
-    constexpr std::array kHeartbeat = {static_cast<uint8_t>(ServerMessage::Heartbeat)};
     for (auto next = connections_.begin(); next != connections_.end();) {
       const auto [id, connection] = *next++;
-      if (now - connection.lastHeard > kSilenceLimit) {
+      const Clock::duration silence = now - guard_.LastHeard(id);
+      const size_t queued = QueuedBytes(Peer(id));
+      if (silence > kSilenceLimit) {
         Drop(id, "timed out");
       } else if (!service_.HasGreeted(id) && now - connection.opened > kSilenceLimit) {
         Drop(id, "no greeting");
-      } else if (enet_list_size(&Peer(id).outgoingCommands) > kMaxQueuedPacketsPerClient) {
+      } else if (queued > kMaxQueuedBytes) {
         Drop(id, "does not keep up");
-      } else {
-        SendUnreliable({&id, 1}, kHeartbeat);
+      } else if (queued > kStoppedReadingBytes && silence > kStoppedReadingSilence) {
+        Drop(id, "stopped reading");
       }
     }
+  }
+
+  void SendHeartbeats() {
+    constexpr std::array kHeartbeat = {static_cast<uint8_t>(ServerMessage::Heartbeat)};
+    heartbeatReceivers_.clear();
+    for (const auto& [id, connection] : connections_) heartbeatReceivers_.push_back(id);
+    SendUnreliable(heartbeatReceivers_, kHeartbeat);
   }
 
   void Drop(ConnectionId id, std::string_view cause) {
@@ -115,6 +150,7 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
     enet_peer_disconnect_now(&Peer(id), 0);
     connections_.erase(id);
     service_.Disconnect(id, cause);
+    guard_.Close(id);
   }
 
   void SendReliable(std::span<const ConnectionId> receivers, PacketBytes packet) override {
@@ -133,8 +169,10 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
   EnetHost host_;
   const uint16_t port_;
   ServerLog log_;
+  DatagramGuard guard_;
   RoomService service_;
   std::map<ConnectionId, Connection> connections_;
+  std::vector<ConnectionId> heartbeatReceivers_;
   std::jthread thread_;
 };
 

@@ -23,7 +23,7 @@ void RoomService::Disconnect(ConnectionId connection, std::string_view cause) {
   clients_.erase(connection);
 }
 
-RoomService::Offence RoomService::Receive(ConnectionId connection, PacketBytes bytes) {
+RoomService::Offence RoomService::Receive(ConnectionId connection, PacketBytes bytes, Clock::time_point now) {
   if (bytes.size() > kMaxClientPacketBytes) return "packet too large";
   Client& client = clients_.at(connection);
   PacketReader packet(bytes);
@@ -41,7 +41,7 @@ RoomService::Offence RoomService::Receive(ConnectionId connection, PacketBytes b
     case ClientMessage::SetRoomVisible: return SetRoomVisible(client, packet);
     case ClientMessage::CreateObject: return CreateObject(client, packet);
     case ClientMessage::DestroyObject: return DestroyObject(client, packet);
-    case ClientMessage::Call: return Call(client, packet);
+    case ClientMessage::Call: return Call(client, packet, now);
     case ClientMessage::State: return State(client, packet);
     default: return "unknown message";
   }
@@ -155,6 +155,8 @@ void RoomService::Remove(Client& client, std::string_view cause) {
   const bool wasMaster = room.members.front() == client.connection;
   std::erase(room.members, client.connection);
   client.objects = {};
+  client.callsTo.clear();
+  for (const ConnectionId member : room.members) clients_.at(member).callsTo.erase(client.connection);
   log_(fmt::format("{} left \"{}\": {}", Label(client), room.name, cause));
   if (room.members.empty()) {
     rooms_.erase({room.version, room.name});

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 
 #include "online/rooms/packet.h"
+#include "server/rate_limit.h"
 #include "server/server_log.h"
 
 namespace kv {
@@ -24,12 +26,19 @@ class RoomService {
  public:
   /// What a client did wrong; nothing when it behaved.
   using Offence = std::optional<std::string_view>;
+  using Clock = std::chrono::steady_clock;
+
+  /// A player calls another when something about its aircraft changes: a few calls at a time, and a handful a second,
+  /// far below this. A call to all counts for each receiver. The burst covers every light, leg and engine changing at
+  /// once; eighty senders at their burst still queue less for one player than counts as not keeping up.
+  static constexpr double kCallsPerSecondToOne = 50;
+  static constexpr double kCallBurstToOne = 60;
 
   RoomService(RoomTransport& transport, ServerLog log) : transport_(transport), log_(std::move(log)) {}
 
   void Connect(ConnectionId connection, std::string address);
   /// The transport drops a client that offends. An offending packet has had no effect.
-  [[nodiscard]] Offence Receive(ConnectionId connection, PacketBytes bytes);
+  [[nodiscard]] Offence Receive(ConnectionId connection, PacketBytes bytes, Clock::time_point now);
   void Disconnect(ConnectionId connection, std::string_view cause);
   /// Sends each room the newest states that have come in since the last time.
   void FlushStates();
@@ -58,6 +67,8 @@ class RoomService {
     Room* room = nullptr;
     PlayerId player = 0;
     std::array<std::optional<OwnedObject>, kMaxObjectsPerPlayer> objects{};
+    /// What it may still call each member of its room, by their connection.
+    std::map<ConnectionId, RateLimit> callsTo{};
 
     OwnedObject* Find(uint8_t slot) { return slot < objects.size() && objects[slot] ? &*objects[slot] : nullptr; }
   };
@@ -72,7 +83,7 @@ class RoomService {
   Offence SetRoomVisible(Client& client, PacketReader& packet);
   Offence CreateObject(Client& client, PacketReader& packet);
   Offence DestroyObject(Client& client, PacketReader& packet);
-  Offence Call(Client& client, PacketReader& packet);
+  Offence Call(Client& client, PacketReader& packet, Clock::time_point now);
   Offence State(Client& client, PacketReader& packet);
 
   void Admit(Client& client, Room& room);

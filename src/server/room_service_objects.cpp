@@ -32,7 +32,7 @@ RoomService::Offence RoomService::DestroyObject(Client& client, PacketReader& pa
   return std::nullopt;
 }
 
-RoomService::Offence RoomService::Call(Client& client, PacketReader& packet) {
+RoomService::Offence RoomService::Call(Client& client, PacketReader& packet, Clock::time_point now) {
   const auto slot = packet.Read<uint8_t>();
   const auto target = packet.Read<PlayerId>();
   const PacketBytes nameAndArguments = packet.Rest();
@@ -45,6 +45,10 @@ RoomService::Offence RoomService::Call(Client& client, PacketReader& packet) {
   receivers_ = client.room->members;
   if (target != kAllPlayers) {
     std::erase_if(receivers_, [&](ConnectionId member) { return clients_.at(member).player != target; });
+  }
+  for (const ConnectionId receiver : receivers_) {
+    RateLimit& limit = client.callsTo.try_emplace(receiver, kCallsPerSecondToOne, kCallBurstToOne).first->second;
+    if (!limit.Allow(now)) return "too many calls to one player";
   }
   transport_.SendReliable(receivers_,
                           writer_.Begin(ServerMessage::Call, client.player, slot, nameAndArguments).Bytes());

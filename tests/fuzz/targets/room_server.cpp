@@ -39,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzInput input(data, size);
   CheckedTransport transport;
   RoomService service(transport, [](std::string_view /*line*/) {});
+  // Each step takes a tenth of a second, so that the limits on calls refill as they would.
+  std::chrono::steady_clock::time_point now{};
   while (!input.Empty()) {
+    now += std::chrono::milliseconds(100);
     const uint8_t step = input.Byte();
     const ConnectionId client = step % kClients;
     if (!transport.connected[client]) {
@@ -54,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       default: {
         const PacketBytes packet = input.Bytes(input.Word() % kLongestPacket);
-        if (service.Receive(client, packet)) {
+        if (service.Receive(client, packet, now)) {
           transport.connected[client] = false;
           service.Disconnect(client, "offended");
         }

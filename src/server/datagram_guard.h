@@ -1,0 +1,93 @@
+#pragma once
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/rate_limit.h"
+#include "server/server_log.h"
+
+namespace kv {
+
+/// Sees each datagram before ENet handles it, so that a client's packets are counted when they arrive, and so that
+/// nobody can make ENet hold or walk more than a bound: reliable data far ahead of a gap, a gap left open, and
+/// handshakes that are never finished.
+class DatagramGuard {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  /// Reliable data may run this far ahead of what is due on its channel; a client that bursts its whole packet
+  /// allowance and loses the first datagram stays well within it.
+  static constexpr uint16_t kMaxReliableLead = 1024;
+  /// Long enough for a retransmission on a bad line, well short of the silence limit.
+  static constexpr std::chrono::seconds kMaxGapOpen{5};
+  /// A real client makes one handshake at a time; a few allow for a quick reconnect.
+  static constexpr size_t kMaxHandshakesPerSource = 4;
+  static constexpr size_t kMaxHandshakes = 128;
+  static constexpr std::chrono::seconds kHandshakeLimit{2};
+  /// The burst lets a client greet every player of a full room at once, as it does after a long scene load.
+  static constexpr double kPacketsPerSecond = 100;
+  static constexpr double kPacketBurst = 600;
+
+  DatagramGuard(ENetHost& host, ServerLog log);
+  ~DatagramGuard();
+  DatagramGuard(const DatagramGuard&) = delete;
+  DatagramGuard& operator=(const DatagramGuard&) = delete;
+
+  /// From now on ENet shows this guard every datagram it reads on the calling thread.
+  void Install();
+
+  /// A client has connected in this peer slot.
+  void Open(uint32_t peer, Clock::time_point now);
+  void Close(uint32_t peer) { slots_.at(peer) = {}; }
+  /// Why the client in this slot is to be dropped; its datagrams are discarded until it is.
+  std::optional<std::string_view> Offence(uint32_t peer) const;
+  /// The slots whose client has offended since the last call.
+  std::vector<uint32_t> TakeOffenders() { return std::exchange(offenders_, {}); }
+  /// When a datagram of this client last arrived.
+  Clock::time_point LastHeard(uint32_t peer) const { return slots_.at(peer).lastHeard; }
+
+  /// Ends unfinished handshakes, judges open gaps and logs the refusals of the past second.
+  void Check(Clock::time_point now);
+
+ private:
+  struct Slot {
+    bool open = false;
+    std::string_view offence{};
+    RateLimit packets{kPacketsPerSecond, kPacketBurst};
+    Clock::time_point lastHeard{};
+    /// Since when a gap has kept reliable data waiting on a channel, and what was due then.
+    std::array<std::optional<std::pair<uint16_t, Clock::time_point>>, 2> gaps{};
+    std::optional<Clock::time_point> handshakeSeen{};
+  };
+
+  static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* event);
+  /// True to discard the datagram.
+  bool Inspect();
+  bool InspectHandshake(const uint8_t* command, const uint8_t* end);
+  bool InspectCommands(ENetPeer& peer, Slot& slot, const uint8_t* command, const uint8_t* end,
+                       Clock::time_point arrival);
+  void Condemn(uint32_t peer, Slot& slot, std::string_view offence);
+  void EndHandshake(ENetPeer& peer, std::string_view cause);
+  Clock::time_point ArrivalTime() const;
+  void CheckGaps(ENetPeer& peer, Slot& slot, Clock::time_point now);
+
+  ENetHost& host_;
+  ServerLog log_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> offenders_;
+  /// Handshakes refused since the last log line, by source.
+  std::map<std::string, int> refused_;
+  Clock::time_point nextRefusalLog_{};
+};
+
+/// How a server names a client's address in its log.
+std::string AddressText(const ENetAddress& address);
+
+}  // namespace kv
