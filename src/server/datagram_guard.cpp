@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -68,9 +67,10 @@ DatagramGuard::~DatagramGuard() {
 }
 
 void DatagramGuard::Install() {
-  // The kernel then stamps each datagram as it comes in, however late the room thread reads it.
-  const int on = 1;
-  setsockopt(host_.socket, SOL_SOCKET, SO_TIMESTAMP, &on, sizeof on);
+  // Asking once has the kernel stamp each datagram as it comes in, however late the room thread reads it. (Asking for
+  // the stamps as messages instead would stop it keeping the last one for this question.)
+  timeval stamp{};
+  ioctl(host_.socket, SIOCGSTAMP, &stamp);
   installed = this;
   host_.intercept = &DatagramGuard::Intercept;
 }
