@@ -26,6 +26,8 @@ class ChildProcess {
 
   double CpuSeconds() const;
   double PeakMegabytes() const;
+  /// For signals that don't end it, and for reading its state in /proc.
+  pid_t Pid() const { return process_; }
 
  private:
   pid_t process_ = -1;
