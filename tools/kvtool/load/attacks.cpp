@@ -207,6 +207,10 @@ class AttackRange::Impl {
     player = std::move(fresh);
   }
 
+  static bool Gone(CalmPlayer& player) {
+    return player.Lost() || player.Client().GetState() == RoomClient::State::Idle;
+  }
+
   void StepPair(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
       const AttackClock::time_point now = AttackClock::now();
@@ -225,11 +229,12 @@ class AttackRange::Impl {
   bool EnsurePair() {
     {
       const std::scoped_lock lock(pairMutex_);
-      if (ann_->Lost() || !ann_->InRoom()) {
+      // One still on its way in is left to arrive: replacing it would leave its handshake unfinished.
+      if (Gone(*ann_)) {
         Replace(ann_, "Ann", "Bea");
         bea_->PartnerReconnected();
       }
-      if (bea_->Lost() || !bea_->InRoom()) {
+      if (Gone(*bea_)) {
         Replace(bea_, "Bea", "Ann");
         ann_->PartnerReconnected();
       }
