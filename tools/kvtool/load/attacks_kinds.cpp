@@ -8,6 +8,7 @@
 #include <csignal>
 #include <deque>
 #include <random>
+#include <tuple>
 
 #include "kvtool/load/attacks_raw.h"
 
@@ -37,6 +38,8 @@ constexpr milliseconds kSteadyServiceInterval{50};
 /// ENet holds this many sequence numbers ahead of the next one due, seven windows of 4,096.
 constexpr int kHeldCommands = 28000;
 constexpr int kHeldCommandsPerRound = 1000;
+/// Far more than the server lets a client run ahead of a gap.
+constexpr int kLeapedCommands = 2000;
 constexpr size_t kDuplicatesDatagramBytes = 1400;
 constexpr size_t kDuplicatesPerDatagram = 200;
 constexpr milliseconds kDuplicatesInterval{2};
@@ -177,14 +180,28 @@ void ReorderGap(AttackContext& context) {
     firstHeld.push_back(static_cast<uint16_t>(channel.outgoingReliableSequenceNumber + 1));
   }
 
+  // Two more stay well within the packet limit: one leaves its gap open and sends a little behind it now and then,
+  // the other leaps far ahead of what is due.
+  RawRoomClient ajar(context.port);
+  RawRoomClient leap(context.port);
+  for (auto& [client, name, skipped] : {std::tuple(&ajar, "Ajar", 1), std::tuple(&leap, "Leap", kLeapedCommands)}) {
+    if (!client->Enter(name, kCalmRoom, kEnterLimitSeconds)) throw std::runtime_error("a gap sender could not get in");
+    context.offenders.insert(name);
+    client->Peer().channels[0].outgoingReliableSequenceNumber += skipped;
+  }
+
   PacketWriter writer;
   const PacketBytes heartbeat = writer.Begin(ClientMessage::Heartbeat).Bytes();
   const std::vector<uint8_t> tiny(heartbeat.begin(), heartbeat.end());
+  leap.SendReliable(tiny);
   AttackClock::time_point nextHeartbeat;
   const auto keepAlive = [&] {
     const AttackClock::time_point now = AttackClock::now();
+    for (RawRoomClient* client : {&ajar, &leap}) client->Service();
     if (now < nextHeartbeat) return;
     for (RawRoomClient& sender : senders) sender.SendUnreliable(tiny);
+    for (RawRoomClient* client : {&ajar, &leap}) client->SendUnreliable(tiny);
+    if (!ajar.Lost()) ajar.SendReliable(tiny);
     nextHeartbeat = now + kHeartbeatInterval;
   };
 
