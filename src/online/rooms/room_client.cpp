@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "online/plain_text.h"
 
 namespace kv {
 namespace {
-
-constexpr size_t kMaxHeldBytes = 16 << 20;
 
 PacketReader NextPacket(PacketReader& queue) { return PacketReader(queue.Take(queue.Read<uint16_t>())); }
 
@@ -106,8 +105,7 @@ uint32_t RoomClient::StreamClock() {
 
 void RoomClient::Poll() {
   if (!link_) return;
-  // Past this much the link keeps the rest, and closes at its own limit.
-  if (holding_ && inbox_.reliable.size() > kMaxHeldBytes) return;
+  pollTime_ = RateLimit::Clock::now();
   link_->Exchange(inbox_);
   DispatchReliable();
   if (!holding_ && state_ == State::InRoom) DispatchStates();
@@ -115,35 +113,70 @@ void RoomClient::Poll() {
   if (!holding_ && inbox_.closed) HandleClosed(*std::exchange(inbox_, {}).closed);
 }
 
+size_t RoomClient::HeldBytes() const {
+  return inbox_.reliable.capacity() + inbox_.unreliable.capacity() + (link_ ? link_->HeldBytes() : 0);
+}
+
 void RoomClient::DispatchReliable() {
+  constexpr size_t kKeptCapacityBytes = 64 << 10;
   PacketReader queue(inbox_.reliable);
   // A listener may ask for a hold, which takes effect before the next message.
-  while (!holding_ && !queue.Rest().empty()) {
+  for (int handed = 0; !holding_ && handed < kMaxMessagesPerPoll && !queue.Rest().empty();) {
     PacketReader packet = NextPacket(queue);
     const auto message = packet.Read<ServerMessage>();
     if (message <= ServerMessage::RoomLeft) {
       HandleSessionMessage(message, packet);
-    } else if (state_ == State::InRoom) {
-      HandleRoomMessage(message, packet);
+      ++handed;
+    } else if (state_ == State::InRoom && HandleRoomMessage(message, packet)) {
+      ++handed;
     }
   }
   inbox_.reliable.erase(inbox_.reliable.begin(), inbox_.reliable.end() - std::ssize(queue.Rest()));
+  if (inbox_.reliable.empty() && inbox_.reliable.capacity() > kKeptCapacityBytes) inbox_.reliable = {};
 }
 
+// Only the newest state of each object is worth handing on: the playout blends the last two it was given, and one
+// that a newer one has overtaken within a frame would never be played.
 void RoomClient::DispatchStates() {
   for (PacketReader queue(inbox_.unreliable); !queue.Rest().empty();) {
     PacketReader packet = NextPacket(queue);
     if (packet.Read<ServerMessage>() != ServerMessage::States) continue;
     while (!packet.Rest().empty()) {
-      const auto object = remoteObjects_.find(packet.ReadObjectId());
+      const auto found = remoteObjects_.find(packet.ReadObjectId());
       const auto sentAt = packet.Read<uint32_t>();
       const StateValues state = packet.ReadState();
-      if (packet.Failed() || object == remoteObjects_.end()) continue;
-      if (object->second && !IsLaterStamp(sentAt, *object->second)) continue;
-      object->second = sentAt;
-      objectListener_.OnState(object->first, sentAt, state.Span());
+      if (packet.Failed() || found == remoteObjects_.end()) continue;
+      RemoteObject& object = found->second;
+      // Counted by the sender's clock, so that the states of a long frame, which arrive together, count as sent.
+      if (object.statesThisSecond == 0 || static_cast<int32_t>(sentAt - object.secondStart) >= 1000) {
+        object.secondStart = sentAt;
+        object.statesThisSecond = 0;
+      }
+      if (++object.statesThisSecond == kMaxStatesPerSecond + 1) NoteFlood(found->first.owner, "states");
+      if (object.sentAt && !IsLaterStamp(sentAt, *object.sentAt)) continue;
+      object.sentAt = sentAt;
+      object.newest = state;
+      object.fresh = true;
     }
   }
+  for (auto& [id, object] : remoteObjects_) {
+    if (std::exchange(object.fresh, false)) objectListener_.OnState(id, *object.sentAt, object.newest.Span());
+  }
+}
+
+bool RoomClient::CallAllowed(PlayerId caller) {
+  if (callAllowances_.try_emplace(caller, kCallsPerSecond, kCallBurst).first->second.Allow(pollTime_)) return true;
+  NoteFlood(caller, "calls");
+  return false;
+}
+
+void RoomClient::NoteFlood(PlayerId sender, std::string_view what) {
+  const bool quiet = !lastDrop_ || pollTime_ - *lastDrop_ > kFloodQuiet;
+  lastDrop_ = pollTime_;
+  if (!quiet) return;
+  const auto player = room_.players.find(sender);
+  LogWarning("[RoomClient] #{} '{}' sends {} faster than any pilot; the game drops what it can't use", sender,
+             player == room_.players.end() ? "" : player->second.name, what);
 }
 
 void RoomClient::HandleSessionMessage(ServerMessage message, PacketReader& packet) {
@@ -165,11 +198,11 @@ void RoomClient::HandleSessionMessage(ServerMessage message, PacketReader& packe
   }
 }
 
-void RoomClient::HandleRoomMessage(ServerMessage message, PacketReader& packet) {
+bool RoomClient::HandleRoomMessage(ServerMessage message, PacketReader& packet) {
   if (message == ServerMessage::PlayerJoined) {
     const bool newcomer = packet.ReadBool();
     const RoomPlayer player = ReadPlayer(packet);
-    if (!packet.Complete() || std::ssize(room_.players) >= room_.playerLimit) return;
+    if (!packet.Complete() || std::ssize(room_.players) >= room_.playerLimit) return true;
     if (room_.players.emplace(player.id, player).second && newcomer) listener_.OnPlayerArrived(player);
   } else if (message == ServerMessage::PlayerLeft) {
     RemovePlayer(packet.Read<PlayerId>());
@@ -188,12 +221,15 @@ void RoomClient::HandleRoomMessage(ServerMessage message, PacketReader& packet) 
     const NetworkObjectId object = packet.ReadObjectId();
     if (remoteObjects_.erase(object) > 0) objectListener_.OnObjectDestroyed(object);
   } else if (message == ServerMessage::Call) {
+    // Judged before it is taken apart, so that a flood costs little more than its reading.
     const NetworkObjectId object = packet.ReadObjectId();
+    const bool known = Owns(object) || remoteObjects_.contains(object);
+    if (!known || !CallAllowed(object.owner)) return false;
     const std::string_view name = packet.ReadText();
     const std::vector<CallArgument> arguments = packet.ReadArguments();
-    const bool known = Owns(object) || remoteObjects_.contains(object);
-    if (packet.Complete() && known) objectListener_.OnCall(object, name, arguments);
+    if (packet.Complete()) objectListener_.OnCall(object, name, arguments);
   }
+  return true;
 }
 
 void RoomClient::EnterLobby(PacketReader& packet) {
@@ -219,6 +255,7 @@ void RoomClient::EnterRoom(PacketReader& packet) {
 void RoomClient::RemovePlayer(PlayerId player) {
   const auto leaver = room_.players.extract(player);
   if (!leaver) return;
+  callAllowances_.erase(player);
   listener_.OnPlayerDeparted(leaver.mapped());
   RemoveObjectsOf(player);
 }
@@ -232,6 +269,7 @@ void RoomClient::RemoveObjectsOf(PlayerId owner) {
 void RoomClient::ExitRoom(State next) {
   state_ = next;
   slotInUse_ = {};
+  callAllowances_.clear();
   const RoomInfo left = std::exchange(room_, {});
   for (const auto& [id, player] : left.players) RemoveObjectsOf(id);
   listener_.OnRoomLeft();

@@ -2,17 +2,35 @@
 
 #include "online/rooms/room_link.h"
 #include "online/rooms/room_listener.h"
+#include "server/rate_limit.h"
 
 namespace kv {
 
 /// A client of the room service. Requests return whether they could be made; their outcomes, and everything that
 /// other players do, reach the listeners during `Poll`.
+///
+/// It trusts neither the server nor the peers to send at a sane rate. One `Poll` hands on at most
+/// `kMaxMessagesPerPoll` reports and calls, the rest waiting in order for the next, and at most one state per object:
+/// the newest. A player's calls beyond what any pilot makes are dropped, and the first drop of a flood is logged. What
+/// the client holds unread stays under the link's bounds.
 class RoomClient {
   /// Feeds the decoding packets of its own, without a socket.
   friend class RoomClientProbe;
 
  public:
   enum class State { Idle, Connecting, Ready, Joining, InRoom, Leaving };
+
+  /// A frame's worth of reports and calls. Joining a full room takes some 800, so a few frames.
+  static constexpr int kMaxMessagesPerPoll = 256;
+  /// What a player may call, steadily and in a burst. A pilot makes a handful of calls a second, and a few dozen as
+  /// their aircraft starts or crashes, one for each light, leg and engine. A frame that stalls for seconds judges
+  /// all that came meanwhile at once, so the burst is ample.
+  static constexpr double kCallsPerSecond = 20;
+  static constexpr double kCallBurst = 200;
+  /// The server passes on at most one state per object in each of its 50 batches a second.
+  static constexpr int kMaxStatesPerSecond = 100;
+  /// A flood is over once nothing has had to be dropped for this long; the next one is logged again.
+  static constexpr std::chrono::seconds kFloodQuiet{10};
 
   RoomClient(RoomListener& listener, RoomObjectListener& objectListener,
              RoomLink::Upkeep upkeep = RoomLink::Upkeep::OwnThread);
@@ -40,6 +58,8 @@ class RoomClient {
   void Poll();
 
   State GetState() const { return state_; }
+  /// The memory that holds what has arrived and not been handed on yet.
+  size_t HeldBytes() const;
   bool IsMaster() const { return state_ == State::InRoom && room_.master == room_.localPlayer; }
   const RoomInfo& Room() const { return room_; }
   const std::string& PlayerName() const { return playerName_; }
@@ -56,13 +76,28 @@ class RoomClient {
   void DispatchReliable();
   void DispatchStates();
   void HandleSessionMessage(ServerMessage message, PacketReader& packet);
-  void HandleRoomMessage(ServerMessage message, PacketReader& packet);
+  /// False for a call that was not handed on.
+  bool HandleRoomMessage(ServerMessage message, PacketReader& packet);
   void EnterLobby(PacketReader& packet);
   void EnterRoom(PacketReader& packet);
   void RemovePlayer(PlayerId player);
   void RemoveObjectsOf(PlayerId owner);
   void ExitRoom(State next);
   void HandleClosed(const std::string& cause);
+  bool CallAllowed(PlayerId caller);
+  void NoteFlood(PlayerId sender, std::string_view what);
+
+  /// Another player's object, as its stream stands.
+  struct RemoteObject {
+    /// The stamp of its newest state.
+    std::optional<uint32_t> sentAt;
+    /// Newer than the one handed on last, and due to be handed on.
+    bool fresh = false;
+    StateValues newest;
+    /// The states that have come in the present second of the sender's clock.
+    uint32_t secondStart = 0;
+    int statesThisSecond = 0;
+  };
 
   RoomListener& listener_;
   RoomObjectListener& objectListener_;
@@ -76,8 +111,11 @@ class RoomClient {
   std::vector<RoomListing> listings_;
   RoomInfo room_;
   std::array<bool, kMaxObjectsPerPlayer> slotInUse_{};
-  /// Other players' objects, each with the stamp of its newest state.
-  std::map<NetworkObjectId, std::optional<uint32_t>> remoteObjects_;
+  std::map<NetworkObjectId, RemoteObject> remoteObjects_;
+  /// Every caller's allowance, in the present room.
+  std::map<PlayerId, RateLimit> callAllowances_;
+  RateLimit::Clock::time_point pollTime_;
+  std::optional<RateLimit::Clock::time_point> lastDrop_;
 };
 
 }  // namespace kv

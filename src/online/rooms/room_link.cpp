@@ -1,5 +1,6 @@
 #include "online/rooms/room_link.h"
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -11,8 +12,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kUpkeepInterval{20};
-constexpr size_t kMaxUnreadReliableBytes = 16 << 20;
-constexpr size_t kMaxUnreadUnreliableBytes = 1 << 20;
+/// A buffer that has grown past this during a burst gives its memory back once it is empty.
+constexpr size_t kKeptCapacityBytes = 64 << 10;
 
 void AppendFramed(std::vector<uint8_t>& queue, const ENetPacket& packet) {
   queue.push_back(static_cast<uint8_t>(packet.dataLength));
@@ -20,9 +21,16 @@ void AppendFramed(std::vector<uint8_t>& queue, const ENetPacket& packet) {
   queue.insert(queue.end(), packet.data, packet.data + packet.dataLength);
 }
 
-void MoveToEnd(std::vector<uint8_t>& from, std::vector<uint8_t>& to) {
+/// `to` grows as a vector does, but not by doubling past `limit`, so that what it takes stays near what it holds.
+void MoveToEnd(std::vector<uint8_t>& from, std::vector<uint8_t>& to, size_t limit) {
+  const size_t needed = to.size() + from.size();
+  if (needed > to.capacity()) to.reserve(std::max(needed, std::min(2 * to.capacity(), limit)));
   to.insert(to.end(), from.begin(), from.end());
-  from.clear();
+  if (from.capacity() > kKeptCapacityBytes) {
+    from = {};
+  } else {
+    from.clear();
+  }
 }
 
 }  // namespace
@@ -61,9 +69,16 @@ class RoomLink::Connection {
   void Exchange(RoomInbox& inbox) {
     const std::scoped_lock lock(mutex_);
     Service();
-    MoveToEnd(arrived_.reliable, inbox.reliable);
-    MoveToEnd(arrived_.unreliable, inbox.unreliable);
+    MoveToEnd(arrived_.reliable, inbox.reliable, kMaxUnreadReliableBytes);
+    MoveToEnd(arrived_.unreliable, inbox.unreliable, kMaxUnreadStateBytes);
     inbox.closed = arrived_.closed;
+    // The reader hands its inbox on at its own pace; until the next exchange, take it that it still holds all of it.
+    readerHolds_ = inbox.reliable.size();
+  }
+
+  size_t HeldBytes() {
+    const std::scoped_lock lock(mutex_);
+    return arrived_.reliable.capacity() + arrived_.unreliable.capacity();
   }
 
  private:
@@ -119,9 +134,9 @@ class RoomLink::Connection {
 
   void Store(const ENetPacket& packet, Delivery delivery) {
     if (delivery == Delivery::Unreliable) {
-      if (arrived_.unreliable.size() > kMaxUnreadUnreliableBytes) arrived_.unreliable.clear();
+      if (arrived_.unreliable.size() > kMaxUnreadStateBytes) arrived_.unreliable.clear();
       AppendFramed(arrived_.unreliable, packet);
-    } else if (arrived_.reliable.size() > kMaxUnreadReliableBytes) {
+    } else if (readerHolds_ + arrived_.reliable.size() + packet.dataLength > kMaxUnreadReliableBytes) {
       Close("too many unread messages");
     } else {
       AppendFramed(arrived_.reliable, packet);
@@ -139,6 +154,7 @@ class RoomLink::Connection {
   bool established_ = false;
   std::vector<std::vector<uint8_t>> early_;
   RoomInbox arrived_;
+  size_t readerHolds_ = 0;
   Clock::time_point lastHeard_;
   Clock::time_point lastHeartbeat_;
   std::jthread thread_;
@@ -154,5 +170,7 @@ void RoomLink::SendReliable(PacketBytes packet) { connection_->Send(packet, Deli
 void RoomLink::SendUnreliable(PacketBytes packet) { connection_->Send(packet, Delivery::Unreliable); }
 
 void RoomLink::Exchange(RoomInbox& inbox) { connection_->Exchange(inbox); }
+
+size_t RoomLink::HeldBytes() const { return connection_->HeldBytes(); }
 
 }  // namespace kv

@@ -25,6 +25,14 @@ class RoomLink {
     Caller,     ///< For tools that hold hundreds of links and call often.
   };
 
+  /// Past this many bytes of reliable messages unread, here and in the reader's inbox together, the link closes: the
+  /// server sends far more than any room needs, and dropping some would leave the room out of step. The join of a
+  /// full room is some 40 kB.
+  static constexpr size_t kMaxUnreadReliableBytes = 4 << 20;
+  /// Past this many bytes of states unread, the older ones go: only the newest are worth playing. A frame's share of
+  /// a full room's streams is a few kB.
+  static constexpr size_t kMaxUnreadStateBytes = 256 << 10;
+
   RoomLink(ServerAddress server, Upkeep upkeep);
   ~RoomLink();
 
@@ -33,6 +41,8 @@ class RoomLink {
   void SendUnreliable(PacketBytes packet);
   /// Sends what is queued and appends what has arrived to `inbox`. Never waits.
   void Exchange(RoomInbox& inbox);
+  /// The memory that holds what has arrived and not been exchanged yet.
+  size_t HeldBytes() const;
 
  private:
   class Connection;
