@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/rate_limit.h"
+#include "online/rate_limit.h"
 #include "server/server_log.h"
 
 namespace kv {

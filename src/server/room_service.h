@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "online/rooms/packet.h"
-#include "server/rate_limit.h"
+#include "online/rate_limit.h"
 #include "server/server_log.h"
 
 namespace kv {

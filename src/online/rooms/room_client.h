@@ -2,7 +2,7 @@
 
 #include "online/rooms/room_link.h"
 #include "online/rooms/room_listener.h"
-#include "server/rate_limit.h"
+#include "online/rate_limit.h"
 
 namespace kv {
 
@@ -23,9 +23,10 @@ class RoomClient {
   /// A frame's worth of reports and calls. Joining a full room takes some 800, so a few frames.
   static constexpr int kMaxMessagesPerPoll = 256;
   /// What a player may call, steadily and in a burst. A pilot makes a handful of calls a second, and a few dozen as
-  /// their aircraft starts or crashes, one for each light, leg and engine. A frame that stalls for seconds judges
-  /// all that came meanwhile at once, so the burst is ample.
-  static constexpr double kCallsPerSecond = 20;
+  /// their aircraft starts or crashes, one for each light, leg and engine; the rate is what our server lets one
+  /// player call another, so that it never drops what a server of ours passed on. A frame that stalls for seconds
+  /// judges all that came meanwhile at once, so the burst is ample.
+  static constexpr double kCallsPerSecond = 50;
   static constexpr double kCallBurst = 200;
   /// The server passes on at most one state per object in each of its 50 batches a second.
   static constexpr int kMaxStatesPerSecond = 100;
