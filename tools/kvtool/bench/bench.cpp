@@ -10,6 +10,7 @@
 #include "common/processes.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/render/graphics.h"
 #include "kvtool/command.h"
 
 namespace kv::tool {
@@ -115,6 +116,24 @@ double MedianOf(int count, const std::function<double()>& sample) {
   std::ranges::generate(samples, sample);
   std::ranges::sort(samples);
   return samples[samples.size() / 2];
+}
+
+double FillsOf(const std::string& what, const std::function<void()>& draw) {
+  constexpr int kRounds = 7;
+  constexpr int kDraws = 9;
+  const auto drawn = [&draw] {
+    draw();
+    Graphics::Finish();
+  };
+  double seconds = 0;
+  double fill = 0;
+  const double fills = MedianOf(kRounds, [&] {
+    seconds = MedianOf(kDraws, [&] { return SecondsOf(drawn); });
+    fill = Graphics::MeasureFill();
+    return seconds / fill;
+  });
+  LogInfo("{}, last round: {:.1f} ms, fill {:.1f} ms", what, seconds * 1000, fill * 1000);
+  return fills;
 }
 
 }  // namespace kv::tool
