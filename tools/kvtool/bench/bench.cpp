@@ -1,11 +1,12 @@
 #include "kvtool/bench/bench.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "common/processes.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@ namespace {
 /// The software driver spreads one full-screen fill over its threads better than it spreads a whole frame, so a figure
 /// in fills grows with the threads it draws on. A fixed count that every machine of ours has makes them comparable.
 constexpr int kRendererThreads = 8;
+/// The driver takes no more than this; with none it draws on the calling thread.
 constexpr int kMostRendererThreads = 32;
 
 /// The threads that the driver of every bench process draws on, set before any of them makes a context.
@@ -36,9 +38,10 @@ void FixRendererThreads(const std::string& option) {
   if (!count || *count != std::floor(*count) || *count < 0 || *count > kMostRendererThreads)
     throw std::runtime_error(fmt::format("--threads takes a whole number from 0 to {}", kMostRendererThreads));
   rendererThreads = static_cast<int>(*count);
-  if (rendererThreads > static_cast<int>(std::thread::hardware_concurrency()))
-    LogWarning("Drawing on {} threads with only {} cores: the figures in fills will be high", rendererThreads,
-               std::thread::hardware_concurrency());
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0 && rendererThreads > CPU_COUNT(&cores))
+    LogWarning("Drawing on {} threads with only {} cores: the figures in fills will not compare with other machines",
+               rendererThreads, CPU_COUNT(&cores));
   setenv("LP_NUM_THREADS", std::to_string(rendererThreads).c_str(), 1);
 }
 
