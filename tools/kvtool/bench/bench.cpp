@@ -122,7 +122,7 @@ double MedianOf(int count, const std::function<double()>& sample) {
 }
 
 double FillsOf(const std::string& what, const std::function<void()>& draw) {
-  constexpr int kRounds = 7;
+  constexpr int kRounds = 15;
   constexpr int kDraws = 9;
   const auto drawn = [&draw] {
     draw();
