@@ -31,5 +31,8 @@ bool RegisterBench(const std::string& name, void (*bench)(BenchReport&));
 double SecondsOf(const std::function<void()>& work);
 /// The median of `count` samples.
 double MedianOf(int count, const std::function<double()>& sample);
+/// What `draw` costs in fills, the time of one blended, two-texture quad over the screen. Draws and fills are timed in
+/// turns, so that other work on the machine slows both alike; `what` names it in the log.
+double FillsOf(const std::string& what, const std::function<void()>& draw);
 
 }  // namespace kv::tool

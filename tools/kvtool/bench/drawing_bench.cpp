@@ -11,26 +11,13 @@
 namespace kv::tool {
 namespace {
 
-/// Frames and fills are measured in turns, so that other work on the machine slows both alike.
 double FillsPerFrame(Harness& game) {
-  constexpr int kRounds = 7;
-  constexpr int kFrames = 9;
-  const auto drawFrame = [&game] {
-    game.TheGame().Frame(game.FrameSeconds(), true);
-    Graphics::Finish();
-  };
+  const auto drawFrame = [&game] { game.TheGame().Frame(game.FrameSeconds(), true); };
   drawFrame();
+  Graphics::Finish();
   const FrameStatistics cost = Graphics::Statistics();
-  double frame = 0;
-  double fill = 0;
-  const double fills = MedianOf(kRounds, [&] {
-    frame = MedianOf(kFrames, [&] { return SecondsOf(drawFrame); });
-    fill = Graphics::MeasureFill();
-    return frame / fill;
-  });
-  LogInfo("Last round: frame {:.1f} ms, fill {:.1f} ms, {} draw calls, {} triangles", frame * 1000, fill * 1000,
-          cost.drawCalls, cost.triangles);
-  return fills;
+  LogInfo("A frame: {} draw calls, {} triangles", cost.drawCalls, cost.triangles);
+  return FillsOf("A frame", drawFrame);
 }
 
 void FrameFills(BenchReport& report) {

@@ -23,8 +23,7 @@ void HudCost(BenchReport& report) {
     Graphics::Finish();
   };
   game.Shot();
-  report.AtMost("hud_fills", MedianOf(15, [&] { return SecondsOf(drawInterface) / Graphics::MeasureFill(); }), "fills",
-                0.6);
+  report.AtMost("hud_fills", FillsOf("The HUD", drawInterface), "fills", 0.6);
 
   BOEINGAltSpeed::Show();
   game.Run(1);
