@@ -10,6 +10,7 @@
 #include "support/test_support.h"
 #include "world/airport_life/airport_life_manager.h"
 #include "world/streaming/city_index.h"
+#include "world/streaming/scenery/night_renderer.h"
 
 namespace kv::tool {
 namespace {
@@ -144,6 +145,36 @@ TEST(Cities, TrafficKeepsToItsApronAcrossWorldShiftsAndLeavingTheAreaWarnsUntilT
   EXPECT_TRUE(pilot.Hold({.track = 45, .height = 300}, 20));
   EXPECT_FALSE(pilot.Hold({.track = 270, .height = 300}, 120));
   EXPECT_TRUE(GameManager::instance->explodedOutsideMap);
+}
+
+TEST(Cities, EveryTowerCarriesABeaconThatTurnsFromDuskUntilDawn) {
+  Harness game;
+  GameManager::MenuConfigs.SetSkyHour(12);
+  game.StartFlight();
+  game.Run(1);
+  std::vector<std::string> airports;
+  std::vector<const Object*> lamps;
+  for (const NightSwitch* beacon : Scene::FindAll<NightSwitch>(Search::All)) {
+    airports.push_back(beacon->Owner()->Parent()->Name());
+    lamps.push_back(beacon->Owner()->Find("Lamps"));
+  }
+  // Grand Case and St Barts have no tower.
+  ASSERT_THAT(airports, testing::UnorderedElementsAre("TNCM", "TQPF"));
+  const auto lit = [&] { return std::ranges::count_if(lamps, [](const Object* lamp) { return lamp->IsActive(); }); };
+  EXPECT_EQ(lit(), 0);
+
+  GameManager::SetGameHour(22);
+  game.Run(1);
+  EXPECT_EQ(lit(), 2);
+  const Vec3 before = lamps[0]->Right();
+  game.Run(2);
+  EXPECT_NEAR(Angle(before, lamps[0]->Right()), 70, 2);
+  EXPECT_LT(Angle(lamps[0]->Forward(), kUp), 1) << "it turns about the vertical";
+
+  GameManager::SetGameHour(9);
+  game.Run(1);
+  EXPECT_EQ(lit(), 0);
+  EXPECT_EQ(game.Errors(), 0);
 }
 
 TEST(Cities, ATowerBlockIsACrashABridgeCanBeFlownUnderAndTheRooftopPadIsLevel) {

@@ -39,6 +39,35 @@ TEST(Framework, StartsThroughTheLoadingScreenToTheMenuAndDrawsIt) {
   EXPECT_FALSE(ask(Data::Map({{"do", "tap"}, {"path", "Nothing"}}))["ok"].AsBool(true));
 }
 
+TEST(Framework, FindListsTheCarriersOfAComponentActiveOrNotAndTheTestScenesSliderSetsTheDaylight) {
+  Harness game;
+  const auto ask = [&game](const Data& request) { return tool::HandleRequest(game, request); };
+  const auto find = [&](std::string_view component) {
+    std::map<std::string, Data> found;
+    const Data answer = ask(Data::Map({{"do", "find"}, {"component", component}}));
+    for (const Data& object : answer["objects"].Items()) found[object["path"].AsText()] = object;
+    return found;
+  };
+  game.UntilMenu();
+  ASSERT_TRUE(ask(Data::Map({{"do", "load"}, {"scene", "KVToolsTestScene"}}))["ok"].AsBool());
+  ASSERT_TRUE(game.RunUntil([] { return Scene::Name() == "KVToolsTestScene"; }, 30));
+  game.Run(0.5);
+
+  const auto canvases = find("Canvas");
+  EXPECT_TRUE(canvases.at("Canvas")["active"].AsBool());
+  EXPECT_FALSE(canvases.at("Log")["active"].AsBool());
+  // A base class finds what derives from it.
+  EXPECT_LT(Distance(find("Renderer").at("RED")["position"].AsVec3(), {-3.3f, 1.3f, 0}), 1e-4f);
+  EXPECT_THAT(find("ChangeEnviroment"), ElementsAre(testing::Key("Daylight")));
+  EXPECT_EQ(ask(Data::Map({{"do", "find"}, {"component", "Nothing"}}))["error"].AsText(),
+            "there is no component Nothing");
+
+  ASSERT_TRUE(ask(Data::Map({{"do", "slide"}, {"path", "DaylightSlider"}, {"value", 0.5}}))["ok"].AsBool());
+  game.Run(0.2);
+  EXPECT_LT(Angle(Scene::FindObject("Light")->Forward(), {-1, -1, 0}), 1);
+  EXPECT_EQ(game.Errors(), 0);
+}
+
 TEST(Framework, ABlankOrUnknownSceneLeadsToTheMenu) {
   Harness game;
   game.UntilMenu();

@@ -17,7 +17,7 @@ namespace kv {
 
 void RegisterCityComponents() {
   RegisterComponents<KVCityAssetBundleLoader, AssetBundleCityItemLoader, CityInfo, SimulationAreaBounds>();
-  RegisterComponents<CityGround, TerrainSurface, ScatterRenderer, NightRenderer, RunwayLightsLoader>();
+  RegisterComponents<CityGround, TerrainSurface, ScatterRenderer, NightRenderer, NightSwitch, RunwayLightsLoader>();
   RegisterComponents<AirportLifeManager, ReferenceAirportLifeManager, TaxiRouteTruck>();
   RegisterComponents<CustomizableMaterialLoader, ChangeMaterial, NearCameraSwitch, TreeArea, SpawnBuildings>();
   RegisterComponents<AdjustTerrainOffset, RemoveLods, TerrainSla>();

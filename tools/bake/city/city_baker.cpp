@@ -137,6 +137,7 @@ void BakeShared(Output& output) {
   output.WriteResource("textures/city/street_pattern.png", PaintStreetPattern().Encode());
   output.WriteResource("textures/city/facade.png", PaintFacade().Encode());
   output.WriteResource("textures/city/trees.png", PaintTrees().Encode());
+  output.WriteResource("meshes/city/airport_beacon.glb", BeaconLamps().Encode());
   for (int kind = 0; kind < kServiceVehicleKinds; ++kind)
     output.WriteResource(ServiceVehicleMesh(kind) + ".glb", ServiceVehicle(kind).mesh.Encode());
   output.WriteBundle("world_files/common", {{std::string(kAirportMaterialName) + ".json", AirportMaterial().Dump()}});
@@ -154,7 +155,8 @@ void PlanCities(Plan& plan) {
   for (const std::string& file : ListContent("cities", "/city.json")) {
     const std::string folder = file.substr(0, file.rfind('/')), id(FileName(folder));
     std::vector<std::string> inputs = code;
-    inputs.insert(inputs.end(), {"content/" + folder, "content/fragments/world/wind_sock.json"});
+    inputs.insert(inputs.end(), {"content/" + folder, "content/fragments/world/wind_sock.json",
+                                 "content/fragments/world/airport_beacon.json"});
     plan.push_back({folder, inputs, [id](Output& output) { BakeCity(id, output); }, 0, 30});
   }
 }

@@ -1,9 +1,14 @@
-// Each airport on final approach and from the ground, each city from 1,500 m, and its sights from close by.
+// Each airport on final approach and from the ground, each city from 1,500 m, its sights from close by, and airport
+// beacons at night.
 
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "kvtool/gallery/gallery.h"
 #include "kvtool/harness/posed_flight.h"
-
+#include "session/game_manager.h"
 #include "world/streaming/city_index.h"
+#include "world/streaming/scenery/night_renderer.h"
 
 namespace kv::tool {
 namespace {
@@ -91,7 +96,54 @@ void TakeAirports(const Album& album, const std::string& cityId) {
   }
 }
 
+/// An airport's beacon, seen from the air at night as each of its two beams sweeps past.
+struct BeaconView {
+  std::string city, airport;
+  float heading, distance, above;  // degrees; metres short of the beacon and above it
+};
+
+const BeaconView kBeaconViews[] = {
+    {"newyork", "KJFK", 230, 1500, 520},
+    {"saintmartin", "TNCM", 80, 1300, 420},
+};
+
+/// The beacon that stands at an airport, from its object's path.
+Object* FindBeacon(const std::string& airport) {
+  for (NightSwitch* beacon : Scene::FindAll<NightSwitch>(Search::All)) {
+    if (Contains(beacon->Owner()->Path(), "/" + airport + "/")) return beacon->Owner();
+  }
+  throw HarnessError("there is no beacon at " + airport);
+}
+
+void TakeBeacon(const Album& album, const BeaconView& sight) {
+  // A turn takes about ten seconds, so each beam comes by within it.
+  constexpr double kLongestWait = 12;
+  constexpr float kFacingDegrees = 2;
+  Harness game;
+  const CityIndex city = CityIndex::Load(sight.city).value();
+  const CityIndex::Airport& airport = *city.FindAirport(sight.airport);
+  PosedFlight view = PoseFor(city, airport, airport.position, sight.heading, sight.distance, sight.above);
+  view.hour = 22;
+  view.Start(game);
+  const Object* beacon = FindBeacon(sight.airport);
+  const Vec3 standing = beacon->Position() - GameManager::WorldOffset();
+  view.offset = PoseFor(city, airport, standing, sight.heading, sight.distance, sight.above).offset;
+  view.Arrive(game, 2);
+  const Object& lamps = *beacon->Children().front();
+  for (const auto& [name, along] : {std::pair("white", 1.0f), {"green", -1.0f}}) {
+    const auto facing = [&] {
+      const Vec3 toEye = Camera::Main()->Owner()->Position() - lamps.Position();
+      const Vec3 beam = lamps.Right() * along;
+      return Angle(Vec3(beam.x, 0, beam.z), Vec3(toEye.x, 0, toEye.z)) < kFacingDegrees;
+    };
+    if (!game.RunUntil(facing, kLongestWait)) throw HarnessError("the beacon at " + sight.airport + " doesn't turn");
+    album.Add("beacons/" + sight.airport + "_" + name, game.Shot());
+  }
+}
+
 void ListCityPictures(Sittings& sittings) {
+  for (const BeaconView& sight : kBeaconViews)
+    sittings.push_back({"beacons/" + sight.airport, [&sight](const Album& album) { TakeBeacon(album, sight); }});
   for (const Sight& sight : kSights)
     sittings.push_back({sight.picture, [&sight](const Album& album) { TakeSight(album, sight); }});
   for (const PosedFlight& view : CityViews()) {

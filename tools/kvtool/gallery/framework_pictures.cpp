@@ -18,7 +18,24 @@ float LoadingProgress() {
   return screen && screen->imageBar ? screen->imageBar->fillAmount : 0;
 }
 
+/// The framework test scene's daylight control at noon and towards dusk.
+void TakeDaylight(const Album& album) {
+  constexpr double kSceneLimit = 30;  // s
+  Harness game;
+  game.UntilMenu();
+  game.Load("KVToolsTestScene");
+  if (!game.RunUntil([] { return Scene::Name() == "KVToolsTestScene"; }, kSceneLimit))
+    throw HarnessError("the framework test scene did not load");
+  game.Run(1);
+  for (const auto& [name, value] : {std::pair("noon", 1.0f), {"dusk", 0.25f}}) {
+    game.Slide("DaylightSlider", value);
+    game.Run(0.5);
+    album.Add(std::string("screens/daylight_") + name, game.Shot());
+  }
+}
+
 void ListFrameworkPictures(Sittings& sittings) {
+  sittings.push_back({"screens/daylight", TakeDaylight});
   sittings.push_back({"screens/loading", [](const Album& album) {
                         Harness game({.realtime = true});
                         game.UntilMenu();

@@ -10,8 +10,10 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
 #include "kvtool/command.h"
+#include "session/game_manager.h"
 
 namespace kv::tool {
 namespace {
@@ -159,11 +161,33 @@ Data Resize(Harness& harness, const Data& request) {
   return {};
 }
 
+/// Every object that carries a component of that class or of one derived from it, inactive ones too, in tree order.
+/// Positions are in the world, as the state's are: in a flight, without the offset that keeps the aircraft near the
+/// scene's origin.
+Data FindObjects(Harness& /*harness*/, const Data& request) {
+  const auto name = Take<std::string>(request, "component");
+  const ComponentType* type = FindComponentType(name);
+  if (!type) throw HarnessError("there is no component " + name);
+  const Vec3 offset = GameManager::instance ? GameManager::WorldOffset() : Vec3(0);
+  Data objects = Data::List();
+  const auto visit = [&](const auto& self, const Object& object) -> void {
+    const auto carries = [type](const auto& component) { return type->cast(component.get()) != nullptr; };
+    if (std::ranges::any_of(object.Components(), carries)) {
+      objects.Push(Data::Map(
+          {{"path", object.Path()}, {"active", object.IsActive()}, {"position", object.Position() - offset}}));
+    }
+    for (const Object* child : object.Children()) self(self, *child);
+  };
+  for (const Object* root : Scene::Roots()) visit(visit, *root);
+  return Data::Map({{"objects", objects}});
+}
+
 const std::map<std::string, Data (*)(Harness&, const Data&)> kRequests{
     {"pref", Preference}, {"load", Load}, {"run", Run},       {"until", Until},
     {"ui", ListWidgets},  {"tap", Tap},   {"slide", Slide},   {"touch", Touch},
     {"key", Key},         {"pad", Pad},   {"tilt", Tilt},     {"controls", HoldControls},
-    {"state", State},     {"shot", Shot}, {"record", Record}, {"resize", Resize}};
+    {"state", State},     {"shot", Shot}, {"record", Record}, {"resize", Resize},
+    {"find", FindObjects}};
 
 Data Failure(std::string_view reason) { return Data::Map({{"ok", false}, {"error", reason}}); }
 

@@ -11,6 +11,17 @@ using Walls = Structure::Walls;
 using Apron = AirportLayout::Apron;
 
 constexpr Vec3 kCladding = Rgb(0xe2e2de), kGlazing = Rgb(0x5d8aa3), kDarkGrey = Rgb(0x4a4d52);
+/// The beacon's lamps stand this high on a post.
+constexpr float kBeaconPost = 1.2f;
+
+/// The width of a tower's cab, in metres.
+float TowerCab(float height) { return 2.6f + height * 0.07f; }
+
+/// The foot of the beacon's post: on the roof, between the mast and the edge.
+Vec3 BeaconFoot(const AirportLayout& airport) {
+  const float height = airport.description.tower->heightMetres;
+  return airport.OnPavement(*airport.tower) + kUp * (height + 0.4f) + kRight * TowerCab(height) * 0.5f;
+}
 
 class Builder {
  public:
@@ -36,7 +47,7 @@ class Builder {
 
   void BuildTower(Vec2 place, float height) {
     const Vec3 foot = airport_.OnPavement(place);
-    const float cab = 2.6f + height * 0.07f, floor = height - cab * 0.8f;
+    const float cab = TowerCab(height), floor = height - cab * 0.8f;
     const auto drum = [&](float bottom, float top, float lower, float upper) {
       return Cylinder(foot + kUp * bottom, foot + kUp * top, lower, upper, 8);
     };
@@ -155,10 +166,15 @@ class Builder {
 Structure BuildAirportBuildings(const AirportLayout& airport) {
   Builder builder(airport);
   for (const Apron& apron : airport.aprons) builder.Build(apron);
-  if (airport.tower) builder.BuildTower(*airport.tower, airport.description.tower->heightMetres);
+  if (airport.tower) {
+    builder.BuildTower(*airport.tower, airport.description.tower->heightMetres);
+    builder.result.Add(Cylinder(BeaconFoot(airport), TowerBeaconPlace(airport), 0.3f, 0.3f, 6), kDarkGrey);
+  }
   const float pad = airport.HelipadHeight();
   builder.result.Add(Extrude(airport.helipad.Corners(), pad - 2, pad - 0.04f), Rgb(kConcreteColour));
   return std::move(builder.result);
 }
+
+Vec3 TowerBeaconPlace(const AirportLayout& airport) { return BeaconFoot(airport) + kUp * kBeaconPost; }
 
 }  // namespace kv::bake

@@ -95,6 +95,13 @@ Data WindSocks(const AirportLayout& airport) {
   return node;
 }
 
+/// The rotating beacon on the tower, which the lamps' night switch turns on and off.
+Data Beacon(const AirportLayout& airport) {
+  Data beacon = Node("Beacon", TowerBeaconPlace(airport) - airport.centre);
+  beacon["include"] = "fragments/world/airport_beacon";
+  return beacon;
+}
+
 /// An object whose component is shown and hidden as the camera comes and goes.
 Data Switched(Data node, const AirportLayout& airport) {
   const auto call = [](std::string_view operation) { return Data::Map({{"target", "."}, {"call", operation}}); };
@@ -144,6 +151,14 @@ Data SpawnLayout(const AirportLayout& airport) {
 
 Data AirportMaterial() { return FloodlitMaterial(0.2f); }
 
+MeshData BeaconLamps() {
+  // Across the glow, in metres: a beacon outshines every other light of the airport.
+  constexpr float kSize = 4;
+  const SpriteLight lamps[] = {{.color = Color::Hex(0xfff6e8), .size = kSize, .direction = kRight},
+                               {.color = Color::Hex(0x3dff8c), .size = kSize, .direction = -kRight}};
+  return BuildSpriteLightMesh(lamps);
+}
+
 std::string ServiceVehicleMesh(int kind) { return "meshes/city/service_vehicle_" + std::to_string(kind); }
 
 void AddAirportTemplate(CityFiles& files, Output& output, const AirportLayout& airport, const Landscape& land) {
@@ -159,6 +174,7 @@ void AddAirportTemplate(CityFiles& files, Output& output, const AirportLayout& a
     const std::string walls = files.AddCollider(id + "_walls", buildings.solid, airport.centre);
     children.Push(GroundNode("Walls", "Concrete", "MeshCollider", Data::Map({{"mesh", walls}})));
   }
+  if (airport.tower) children.Push(Beacon(airport));
   if (airport.description.serviceVehicles > 0) children.Push(Traffic(airport));
   Data root = NodeWith(id, "AirportInfoPoser", SpawnLayout(airport));
   root["children"] = children;

@@ -13,6 +13,10 @@ void AddAirportTemplate(CityFiles& files, Output& output, const AirportLayout& a
 inline constexpr std::string_view kAirportMaterialName = "airport_buildings";
 Data AirportMaterial();
 
+/// The two lamps of an airport's beacon, white and green back to back, beaming along x; the beacon's template names
+/// its packaged mesh "meshes/city/airport_beacon".
+MeshData BeaconLamps();
+
 /// The packaged mesh of a kind of service vehicle.
 std::string ServiceVehicleMesh(int kind);
 
