@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "kvtool/command.h"
 #include "kvtool/load/attacks.h"
+#include "kvtool/load/game_flood.h"
 
 namespace kv::tool {
 namespace {
@@ -12,14 +13,25 @@ bool Attacks(const Command::Arguments& arguments) {
   AttackScale scale;
   scale.seconds = seconds;
   const std::string& only = arguments.at("--attack");
-  if (!only.empty() && !AttackNamed(only)) throw std::runtime_error("--attack takes the name of one attack");
-  AttackRange range;
+  constexpr std::string_view kGameFlood = "flood the game";
+  if (!only.empty() && !AttackNamed(only) && only != kGameFlood) {
+    throw std::runtime_error("--attack takes the name of one attack");
+  }
   bool passed = true;
-  for (const Attack attack : kAllAttacks) {
-    if (!only.empty() && AttackName(attack) != only) continue;
-    const AttackOutcome outcome = range.Run(attack, scale);
-    PrintLine(outcome.ToData());
-    passed = passed && outcome.Passed();
+  if (only.empty() || AttackNamed(only)) {
+    AttackRange range;
+    for (const Attack attack : kAllAttacks) {
+      if (!only.empty() && AttackName(attack) != only) continue;
+      const AttackOutcome outcome = range.Run(attack, scale);
+      PrintLine(outcome.ToData());
+      passed = passed && outcome.Passed();
+    }
+  }
+  // The other way round: a server, or peers, that flood the game.
+  if (only.empty() || only == kGameFlood) {
+    const Data flood = RunGameFlood(seconds);
+    PrintLine(flood);
+    passed = passed && flood["passed"].AsBool(false);
   }
   return passed;
 }
@@ -29,7 +41,9 @@ const Command kAttacks{
     "Attacks a server on loopback from inside the protocol, one way after another, while two players "
     "fly in it, and measures what they and newcomers see",
     {{"--seconds", "How long each attack lasts", "30"},
-     {"--attack", "Only this one: \"silent readers\", \"stall\", \"reorder gap\", \"fan-in\" or \"half-open\"", ""}},
+     {"--attack",
+      "Only this one: \"silent readers\", \"stall\", \"reorder gap\", \"fan-in\", \"half-open\" or \"flood the game\"",
+      ""}},
     Attacks};
 KV_COMMAND(kAttacks);
 
