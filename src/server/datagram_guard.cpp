@@ -85,6 +85,28 @@ void DatagramGuard::Open(uint32_t peer, Clock::time_point now) {
   slot = {};
   slot.open = true;
   slot.lastHeard = now;
+  slot.arrivals.resize(kMaxReliableLead);
+}
+
+DatagramGuard::Clock::time_point DatagramGuard::ReliableArrival(uint32_t peer, uint16_t sequence,
+                                                                Clock::time_point now) {
+  std::vector<Arrival>& arrivals = slots_.at(peer).arrivals;
+  if (arrivals.empty()) return now;
+  const auto at = [&](uint16_t number) -> Arrival* {
+    Arrival& arrival = arrivals[number % arrivals.size()];
+    return arrival.present && arrival.sequence == number ? &arrival : nullptr;
+  };
+  Clock::time_point earliest = now;
+  if (Arrival* own = at(sequence)) {
+    earliest = std::min(earliest, own->at);
+    own->present = false;
+  }
+  for (uint16_t later = sequence + 1; later != static_cast<uint16_t>(sequence + kMaxReliableLead); ++later) {
+    const Arrival* waiting = at(later);
+    if (!waiting) break;
+    earliest = std::min(earliest, waiting->at);
+  }
+  return earliest;
 }
 
 std::optional<std::string_view> DatagramGuard::Offence(uint32_t peer) const {
@@ -154,7 +176,14 @@ bool DatagramGuard::InspectCommands(ENetPeer& peer, Slot& slot, const uint8_t* c
     } else if (const auto behind = OrderedBehind(number, header); behind && header.channelID < peer.channelCount) {
       const uint16_t due = peer.channels[header.channelID].incomingReliableSequenceNumber;
       const auto lead = static_cast<uint16_t>(*behind - due);
-      if (lead > kMaxReliableLead && lead < 0x8000) Condemn(peerId, slot, "reliable data far beyond a gap");
+      if (lead > kMaxReliableLead && lead < 0x8000) {
+        Condemn(peerId, slot, "reliable data far beyond a gap");
+      } else if (number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && header.channelID == 0 && lead > 0 &&
+                 lead <= kMaxReliableLead) {
+        // The first copy counts; a retransmission of one that waits already changes nothing.
+        Arrival& first = slot.arrivals[*behind % slot.arrivals.size()];
+        if (!first.present || first.sequence != *behind) first = {*behind, true, arrival};
+      }
     }
     if (!slot.offence.empty()) return true;
   }

@@ -52,13 +52,24 @@ class DatagramGuard {
   std::vector<uint32_t> TakeOffenders() { return std::exchange(offenders_, {}); }
   /// When a datagram of this client last arrived.
   Clock::time_point LastHeard(uint32_t peer) const { return slots_.at(peer).lastHeard; }
+  /// When the reliable packet with this sequence number on the ordered channel came in, for a packet ENet hands on
+  /// now. One that waited behind a gap counts from when what came after it arrived, so that a burst released by a
+  /// retransmission is judged as it came in, never as more at once.
+  Clock::time_point ReliableArrival(uint32_t peer, uint16_t sequence, Clock::time_point now);
 
   /// Ends unfinished handshakes, judges open gaps and logs the refusals of the past second.
   void Check(Clock::time_point now);
 
  private:
+  struct Arrival {
+    uint16_t sequence = 0;
+    bool present = false;
+    Clock::time_point at{};
+  };
   struct Slot {
     bool open = false;
+    /// By sequence number, modulo the lead allowed; only for the ordered channel.
+    std::vector<Arrival> arrivals{};
     std::string_view offence{};
     RateLimit packets{kPacketsPerSecond, kPacketBurst};
     Clock::time_point lastHeard{};

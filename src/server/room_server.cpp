@@ -56,6 +56,8 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
  private:
   struct Connection {
     Clock::time_point opened;
+    /// The sequence number of the last reliable packet handed on from the ordered channel.
+    uint16_t reliableReceived = 0;
   };
 
   void Run(const std::stop_token& stop) {
@@ -100,7 +102,7 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
         guard_.Open(id, now);
         service_.Connect(id, AddressText(event.peer->address));
       } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-        Receive(id, *EnetPacket(event.packet), now);
+        Receive(id, event.channelID, *EnetPacket(event.packet), now);
       } else if (connections_.erase(id) > 0) {
         guard_.Close(id);
         service_.Disconnect(id, "disconnected");
@@ -110,9 +112,15 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
     return true;
   }
 
-  void Receive(ConnectionId id, const ENetPacket& packet, Clock::time_point now) {
-    if (!connections_.contains(id) || guard_.Offence(id)) return;
-    if (const auto offence = service_.Receive(id, {packet.data, packet.dataLength}, now)) Drop(id, *offence);
+  void Receive(ConnectionId id, uint8_t channel, const ENetPacket& packet, Clock::time_point now) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) return;
+    // ENet hands on a channel's reliable packets one for each sequence number, in order.
+    const bool ordered =
+        channel == static_cast<uint8_t>(Delivery::Reliable) && (packet.flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+    const Clock::time_point arrived = ordered ? guard_.ReliableArrival(id, ++found->second.reliableReceived, now) : now;
+    if (guard_.Offence(id)) return;
+    if (const auto offence = service_.Receive(id, {packet.data, packet.dataLength}, arrived)) Drop(id, *offence);
   }
 
   void DropOffenders() {

@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
-#include "online/rooms/packet.h"
 #include "online/rate_limit.h"
+#include "online/rooms/packet.h"
 #include "server/server_log.h"
 
 namespace kv {

@@ -182,8 +182,13 @@ void ReorderGap(AttackContext& context) {
 
   // Two more stay well within the packet limit: one leaves its gap open and sends a little behind it now and then,
   // the other leaps far ahead of what is due.
-  RawRoomClient ajar(context.port);
-  RawRoomClient leap(context.port);
+  // Both stay until the server drops them, or the figures are taken: the gap must outlast a short attack.
+  const auto ajarKept = std::make_shared<RawRoomClient>(context.port);
+  const auto leapKept = std::make_shared<RawRoomClient>(context.port);
+  context.kept.push_back(ajarKept);
+  context.kept.push_back(leapKept);
+  RawRoomClient& ajar = *ajarKept;
+  RawRoomClient& leap = *leapKept;
   for (auto& [client, name, skipped] : {std::tuple(&ajar, "Ajar", 1), std::tuple(&leap, "Leap", kLeapedCommands)}) {
     if (!client->Enter(name, kCalmRoom, kEnterLimitSeconds)) throw std::runtime_error("a gap sender could not get in");
     context.offenders.insert(name);
