@@ -69,8 +69,15 @@ void KVTools::OnCreate() {
   Scene::Loaded().Subscribe(this, &KVTools::OnNewSceneLoaded);
   lastFrameTime = Time::RealNow();
   _Wallet->FillStartAmounts();
-  static bool servicesStarted = false;
   if (!std::exchange(servicesStarted, true)) InitializeServices();
+}
+
+void KVTools::ResetRunState() {
+  oldTimeScale = 1;
+  realDeltaTime = 0;
+  lastFrameTime = 0;
+  servicesStarted = false;
+  _Instance = nullptr;
 }
 
 void KVTools::OnUpdate() {

@@ -27,6 +27,8 @@ class KVTools : public Component {
   static KVSocial* Social() { return Instance()->_Social; }
   /// Asks without creating it.
   static bool Exists() { return _Instance != nullptr; }
+  /// Forgets the run: the next singleton starts the online services again.
+  static void ResetRunState();
 
   /// Through the loading screen. An empty name means the menu.
   static void LoadScene(std::string_view newScene);
@@ -44,6 +46,8 @@ class KVTools : public Component {
   void OnNewSceneLoaded(const std::string& scene);
   void CountMenuEntry();
 
+  /// Once in a run, whichever singleton comes first: one found in a scene dies with it and is made anew.
+  static inline bool servicesStarted = false;
   // NOLINTBEGIN(bugprone-reserved-identifier)
   static inline Ref<KVTools> _Instance;
   Ref<KVAds> _Ads;

@@ -70,6 +70,17 @@ void GameManager::OnDestroy() {
   Resources::CollectGarbage();
 }
 
+void GameManager::ResetRunState() {
+  MenuConfigs = {};
+  MenuConfiguration::UseSystemTime = true;
+  MaxAircraftVolume = 1;
+  OnWorldOffsetChanged.Clear();
+  JETMAN_HACK_FIX = false;
+  worldOffset = prevWorldOffset = {};
+  flightHoursInitialized = false;
+  missionKeys.clear();
+}
+
 void GameManager::OnLowMemory() { Resources::CollectGarbage(); }
 
 void GameManager::UpdateClocks() {

@@ -137,6 +137,10 @@ class GameManager : public Component {
   static float ComputeFlightHours();
   static PlayerRanks PlayerRank();
 
+  /// Forgets the run: the conditions and units of the menu, the flight hours read from the store, the mission keys
+  /// and the world offset start as they do when the application starts.
+  static void ResetRunState();
+
   // The preference keys that mark missions as won, by category and number - 1.
 
   static void SetupMissionKeys();

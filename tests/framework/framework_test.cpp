@@ -15,6 +15,7 @@
 #include "framework/screen/screen_scripts.h"
 #include "kvtool/harness/drive.h"
 #include "services/kv_ads.h"
+#include "session/game_manager.h"
 #include "support/test_support.h"
 
 namespace kv {
@@ -111,6 +112,26 @@ TEST(Framework, WithoutOnlineServicesTheGameStillFliesAndSaysWhyOnce) {
   game.StartFlight();
   game.Run(1);
   EXPECT_THAT(errors.Lines(), ElementsAre(testing::StartsWith("[KVTools|InitializeServices] exception: ")));
+}
+
+TEST(Framework, AGameAfterAnotherInTheSameProcessStartsAsANewRun) {
+  const auto rewardedAvailable = [] { return KVTools::Ads()->RewardedAvailable(); };
+  {
+    Harness first;
+    first.UntilMenu();
+    ASSERT_TRUE(first.RunUntil(rewardedAvailable, 10));
+    GameManager::MenuConfigs.SetMesurementSystem(MenuConfiguration::MeasurementSystems::Metric);
+    GameManager::MenuConfigs.SetSkyHour(22);
+    EXPECT_EQ(GameManager::FlightHours(), 0);
+  }
+  Harness second;
+  Preferences::SetFloat("TOTAL_FLIGHT_HOURS", 100);
+  Preferences::SetFloat("CACHED_FLIGHT_HOURS", 30);
+  second.UntilMenu();
+  EXPECT_TRUE(second.RunUntil(rewardedAvailable, 10));
+  EXPECT_TRUE(GameManager::MenuConfigs.IsImperial());
+  EXPECT_EQ(GameManager::MenuConfigs.SkyHour(), 10);
+  EXPECT_EQ(GameManager::FlightHours(), 130);
 }
 
 TEST(Framework, MenuEntriesAndFuelAreCountedAcrossRuns) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/url_opener.h"
 #include "engine/platform/web.h"
 #include "engine/scene/scene.h"
 
@@ -23,6 +24,7 @@ std::string PreparePreferenceFile(const std::string& folder) {
 
 PlatformSystem::PlatformSystem(PlatformSettings settings) {
   Application::Begin(settings.productName, settings.profileFolder);
+  UrlOpener::ForgetRecorded();
   if (settings.window) {
     if (settings.window->title.empty()) settings.window->title = settings.productName;
     if (!settings.window->offscreen) Application::CatchTerminationSignals();

@@ -59,6 +59,8 @@ void Screen::Resize(int width, int height) {
   Publish(width, height, screen.dpi, screen.flipped);
 }
 
+void Screen::Reset() { screen = {}; }
+
 void Screen::Publish(int width, int height, float dpi, bool flipped) {
   screen.width = std::max(width, 1);
   screen.height = std::max(height, 1);

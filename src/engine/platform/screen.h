@@ -39,8 +39,11 @@ class Screen {
   static void Resize(int width, int height);
 
  private:
+  friend class Engine;
   friend class Window;
   static void Publish(int width, int height, float dpi, bool flipped);
+  /// An engine without a window starts with the windowless screen, whatever an earlier window or resize left.
+  static void Reset();
 };
 
 }  // namespace kv

@@ -45,6 +45,8 @@ bool UrlOpener::Open(std::string_view url) {
 
 const std::vector<std::string>& UrlOpener::Recorded() { return recorded; }
 
+void UrlOpener::ForgetRecorded() { recorded.clear(); }
+
 std::string UrlOpener::Escape(std::string_view text) {
   constexpr std::string_view kUnreserved = "-._~";
   std::string escaped;

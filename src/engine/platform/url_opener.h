@@ -14,6 +14,8 @@ class UrlOpener {
   static bool Open(std::string_view url);
 
   static const std::vector<std::string>& Recorded();
+  /// A new run of the application records afresh.
+  static void ForgetRecorded();
 
   /// Percent-encodes text for use inside an address, such as a mail's subject.
   static std::string Escape(std::string_view text);

@@ -7,6 +7,8 @@
 #include "engine/core/jobs.h"
 #include "engine/core/memory.h"
 #include "engine/core/random.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/scene/project_settings.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -61,6 +63,8 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
   Random::Shared() = Generator(settings_.seed);
   Time::state_ = {};
   Time::state_.today = settings_.today.value_or(DeviceDate());
+  // A window that was opened before the engine has told the screen its own size.
+  if (!Window::Current()) Screen::Reset();
   world_ = std::make_unique<World>();
   current = this;
 }

@@ -55,6 +55,9 @@ TEST(Application, ATerminationSignalAsksTheLoopToEnd) {
 }
 
 TEST(UrlOpener, TakesOnlyWebMailAndStoreAddresses) {
+  // Addresses are recorded for a run, and one starts with the platform.
+  Engine engine;
+  engine.Add<PlatformSystem>(PlatformSettings{});
   const std::vector<std::string> allowed = {"http://example.org", "HTTPS://example.org/?a=$(b)",
                                             "market://details?id=a",
                                             "mailto:a@example.org?subject=" + UrlOpener::Escape("[BUG] é")};
@@ -64,6 +67,20 @@ TEST(UrlOpener, TakesOnlyWebMailAndStoreAddresses) {
   }
   EXPECT_EQ(UrlOpener::Recorded(), allowed);
   EXPECT_THAT(allowed.back(), testing::EndsWith("=%5BBUG%5D%20%C3%A9"));
+}
+
+TEST(Platform, ANewEngineHasTheWindowlessScreenAndNoneOfTheLastOnesAddresses) {
+  {
+    Engine last;
+    last.Add<PlatformSystem>(PlatformSettings{});
+    Screen::Resize(300, 500);
+    Screen::SetInsets({.top = 40});
+    UrlOpener::Open("https://korvale.example/");
+  }
+  Engine engine;
+  engine.Add<PlatformSystem>(PlatformSettings{});
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1280, 720}));
+  EXPECT_THAT(UrlOpener::Recorded(), testing::IsEmpty());
 }
 
 }  // namespace

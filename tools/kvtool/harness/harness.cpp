@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
+#include "framework/kv_run_state.h"
 #include "framework/kv_tools.h"
 #include "menus/showroom/menu_spawn_controller.h"
 
@@ -32,6 +33,12 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), errorsB
   game_ = std::make_unique<Game>(game);
   if (options_.pad) Input::Feed(PadConnectionEvent{});
   Game::Start();
+}
+
+Harness::~Harness() {
+  // The game's objects go first, since some of them leave word for the next scene in statics as they go.
+  game_.reset();
+  ResetRunState();
 }
 
 int Harness::Errors() const { return Log::ErrorCount() - errorsBefore_; }

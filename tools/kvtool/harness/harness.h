@@ -57,11 +57,16 @@ struct FlightChoice {
 };
 
 /// The real game from its first scene, with no window, on a virtual clock, drawn only when asked. Input enters where
-/// the devices' events do. The game's statics last as long as the process, so use one harness in each.
+/// the devices' events do. One harness lives at a time. Closing it ends the run, as quitting the application would:
+/// the game's statics are put back, so that the next harness of the process, or of one forked from it, starts afresh.
+/// What is set in them before a harness is made, such as `GameManager::MenuConfigs`, is its game's to read.
 /// Screen positions are pixels from the top left.
 class Harness {
  public:
   explicit Harness(HarnessOptions options = {});
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+  ~Harness();
 
   Game& TheGame() { return *game_; }
   const std::string& ProfileFolder() const { return options_.game.online.profileFolder; }
