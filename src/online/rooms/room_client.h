@@ -1,8 +1,8 @@
 #pragma once
 
+#include "online/rate_limit.h"
 #include "online/rooms/room_link.h"
 #include "online/rooms/room_listener.h"
-#include "online/rate_limit.h"
 
 namespace kv {
 
