@@ -51,8 +51,6 @@ constexpr Seconds kBurstInterval{7};
 
 constexpr Seconds kHalfOpenWaveInterval{10};
 
-constexpr milliseconds kHeartbeatInterval{500};
-
 AttackClock::time_point EndOf(const AttackScale& scale, Seconds shortest = Seconds(0)) {
   return AttackClock::now() +
          std::chrono::duration_cast<AttackClock::duration>(std::max(Seconds(scale.seconds), shortest));
