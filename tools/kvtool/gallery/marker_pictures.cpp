@@ -81,6 +81,7 @@ void ListMarkerPictures(Sittings& sittings) {
            const PosedFlight approach{
                .choice = {.aircraft = "arbus_320"}, .offset = {-3600, 190, -540}, .heading = 81, .speed = 75};
            approach.Start(game);
+           // The gear key made the stick a choice.
            GameManager::ShowCalibrateScreen();
            game.Tap("Use Stick");
            LandingHelper& marker = *LandingHelper::Instance;
