@@ -21,8 +21,9 @@ constexpr float kLongestETA = 99 * 60;
 // In canvas units.
 /// An objective nearer the area's edge than this counts as off the screen.
 constexpr float kEdgeMargin = 20;
-/// Between the marker and what it keeps clear of, and between the pin and its label.
+/// Between the marker and what it keeps clear of.
 constexpr float kClearance = 6;
+/// Between the pin and its label.
 constexpr float kLabelGap = 4;
 /// Around the texts' letters.
 constexpr float kLabelPadding = 4;
