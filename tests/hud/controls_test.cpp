@@ -164,6 +164,38 @@ TEST(HudControls, TheTutorialPointsAtAControlAndTheTiltHintBecomesTheStick) {
   EXPECT_EQ(indicator.image->fillAmount, 0);
 }
 
+TEST(HudCalibrate, TellsATouchPlayerOfTheStickAndSlidersAndListsOnlyTheDevicesThatAreThere) {
+  {
+    HudFlight game({}, {.pad = false});
+    EXPECT_TRUE(game.Shows("Joystick")) << "a device with nothing else to steer by starts with the stick";
+    EXPECT_EQ(Preferences::GetString("OPTIONS_CONTROLLER", ""), "JOYSTICK");
+    GameManager::ShowCalibrateScreen();
+    game.Run(0.2);
+    for (const char* card : {"Touch/Stick/Title", "Touch/Sliders/Title", "Touch/Buttons/Title"}) {
+      EXPECT_TRUE(game.Shows(card)) << card;
+    }
+    EXPECT_FALSE(game.Shows("Listed/Caption") || game.Shows("Bindings/ELEVATOR/Label"));
+    EXPECT_FALSE(game.Shows("Use Stick"));
+    // A key pressed tells that there is a keyboard; the back key doesn't, as a phone has one.
+    game.PressKey("Escape");
+    GameManager::ShowCalibrateScreen();
+    game.Run(0.2);
+    EXPECT_FALSE(game.Shows("Listed/Caption"));
+    game.PressKey("Q");
+    EXPECT_EQ(game.TextOf("Listed/Caption"), "OR WITH THE KEYS");
+    EXPECT_EQ(game.TextOf("Bindings/RUDDER/Label"), "Q  /  E");
+    EXPECT_TRUE(game.Offers("Use Stick"));
+  }
+  HudFlight game;
+  GameManager::ShowCalibrateScreen();
+  game.Run(0.2);
+  EXPECT_TRUE(game.Shows("Touch/Stick/Title"));
+  EXPECT_EQ(game.TextOf("Listed/Caption"), "OR ON THE PAD");
+  EXPECT_EQ(game.TextOf("Bindings/WHEEL_BRAKE/Label"), "A");
+  game.Tap("Start");
+  EXPECT_FALSE(game.Shows("Joystick")) << "with a pad the steering stays as it was chosen";
+}
+
 TEST(HudControls, TheListOfKeysBelongsToTheDesktopLayout) {
   HudFlight game;
   game.PressKey("H");
@@ -204,7 +236,10 @@ TEST(HudPause, OpensByItselfForAnIdlePilotOrALostPadAndNeverResumesBlind) {
   game.Run(2);
   EXPECT_FALSE(game.Shows("Pad Changed/Heading"));
 
+  // Without the pad, and with no key pressed yet, there is nothing to list until a key is.
   game.Tap("Steering/Calibrate");
+  EXPECT_FALSE(game.Shows("Bindings/ELEVATOR/Label"));
+  game.PressKey("Down");
   EXPECT_EQ(game.TextOf("Bindings/ELEVATOR/Label"), "Down  /  Up");
   game.PressKey("Escape");
   EXPECT_FALSE(paused());

@@ -78,14 +78,15 @@ TEST(ObjectiveMarker, WaitsAtTheEdgeOnTheObjectivesSideAndSurvivesAWorldShift) {
     return marker.Get<RectTransform>()->ScreenPosition();
   };
   EXPECT_NEAR(seen({0, 0, 2000}).x, 640, 5);
-  EXPECT_EQ(game.TextOf("Marker/Distance"), "DISTANCE: 1.2 mi");
+  EXPECT_EQ(game.TextOf("Marker/Label/Distance"), "DISTANCE: 1.2 mi");
+  // On the objective's side of a 1280x720 screen, and inside the buttons along that edge.
   for (const float ahead : {100.0f, -2000.0f}) {
-    EXPECT_GT(seen({1000, 0, ahead}).x, 1240);
+    EXPECT_GT(seen({1000, 0, ahead}).x, 960);
     EXPECT_NEAR(marker.Owner()->LocalAngles().z, 90, 35);
-    EXPECT_LT(seen({-1000, 0, ahead}).x, 40);
+    EXPECT_LT(seen({-1000, 0, ahead}).x, 320);
   }
-  EXPECT_LT(seen({0, -300, -2000}).y, 40);
-  EXPECT_FALSE(game.Shows("Marker/Distance"));
+  EXPECT_LT(seen({0, -300, -2000}).y, 180);
+  EXPECT_FALSE(game.Shows("Marker/Label/Distance"));
 
   const Vec3 place = marker.objectivePosition - GameManager::WorldOffset();
   Put(game, {5000, 1000, 0}, {});

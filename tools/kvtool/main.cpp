@@ -46,6 +46,7 @@ void AddDrive(CLI::App& app, HarnessOptions& options) {
   drive->add_option("--fps", options.framesPerSecond, "Frames in a second of the virtual clock")
       ->check(CLI::Range(1, 1000));
   drive->add_flag("--realtime", options.realtime, "Pace the clock, for play against a server");
+  drive->add_flag("--no-pad{false}", options.pad, "Plug in no pad, as on a touch screen alone");
 }
 
 int Main(int argc, char** argv) {

@@ -103,6 +103,7 @@ bool DeviceState::Apply(const KeyEvent& event) {
   const Control key = *Control::Parse(ControlDevice::Keyboard, event.name);
   if (event.down && State(key).pressed && !State(key).held) return false;
   SetControl(key, event.down ? 1 : 0);
+  keyboardUsed |= event.down && key != *Control::Parse(ControlDevice::Keyboard, "Escape");
   return true;
 }
 

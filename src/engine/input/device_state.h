@@ -46,6 +46,8 @@ class DeviceState {
   float mouseWheel = 0;
   std::vector<std::string> padNames;
   std::optional<Vec3> acceleration;
+  /// A key has been pressed; Escape, a phone's back key too, doesn't count.
+  bool keyboardUsed = false;
 
  private:
   static constexpr int kPadControlCount = Control::kCount - Control::kKeyCount;

@@ -35,6 +35,7 @@ float Input::MouseWheel() { return Devices().mouseWheel; }
 std::span<const std::string> Input::PadNames() { return Devices().padNames; }
 
 bool Input::HasAccelerometer() { return Devices().acceleration.has_value(); }
+bool Input::HasKeyboard() { return Devices().keyboardUsed; }
 Vec3 Input::Acceleration() { return Devices().acceleration.value_or(TiltEvent().gravity); }
 
 float Input::Axis(std::string_view action) { return ActionNamed(action).value; }

@@ -69,6 +69,9 @@ class Input {
   static std::span<const std::string> PadNames();
 
   static bool HasAccelerometer();
+  /// A keyboard tells that it is there when its first key other than Escape is pressed, as a pad does when it is
+  /// connected and an accelerometer with its first reading.
+  static bool HasKeyboard();
   /// Gravity in g along the screen's axes (x right, y up, z towards the player). A device lying face up, or one
   /// without an accelerometer, reads (0, 0, -1).
   static Vec3 Acceleration();

@@ -11,6 +11,7 @@
 #include "hud/messages/fadeout.h"
 #include "hud/screens/pause_widgets.h"
 #include "menus/menu_audio_manager.h"
+#include "session/game_manager.h"
 
 namespace kv {
 
@@ -54,9 +55,43 @@ void HUDCalibrate::OnCreate() {
   defaultColor = image.color;
 }
 
+namespace {
+
+bool HasPad() { return !std::ranges::all_of(Input::PadNames(), &std::string::empty); }
+bool HasKeys() { return GameManager::IsPCBuild() || Input::HasKeyboard(); }
+
+}  // namespace
+
+void HUDSteeringHelp::Describe(Fields& fields) {
+  KV_REQUIRED(tiltHelp, deviceHelp);
+  KV_FIELDS(bindings, bindingsCaption, touchOnlyHelp, stickChoice);
+}
+
+bool HUDSteeringHelp::TouchOnly() { return !Input::HasAccelerometer() && !HasPad() && !HasKeys(); }
+
 void HUDSteeringHelp::OnEnable() {
-  tiltHelp->SetActive(Input::HasAccelerometer());
-  deviceHelp->SetActive(!Input::HasAccelerometer());
+  shown_ = -1;
+  Apply();
+}
+
+void HUDSteeringHelp::OnUpdate() { Apply(); }
+
+void HUDSteeringHelp::Apply() {
+  const bool tilt = Input::HasAccelerometer();
+  const bool pad = HasPad();
+  const bool keys = HasKeys();
+  const int devices = (tilt ? 1 : 0) | (pad ? 2 : 0) | (keys ? 4 : 0);
+  if (std::exchange(shown_, devices) == devices) return;
+  tiltHelp->SetActive(tilt);
+  deviceHelp->SetActive(!tilt);
+  if (touchOnlyHelp) touchOnlyHelp->SetActive(!pad && !keys);
+  if (stickChoice) stickChoice->SetActive(tilt || pad || keys);
+  if (bindingsCaption) bindingsCaption->text = pad ? "OR ON THE PAD" : "OR WITH THE KEYS";
+  if (bindings) {
+    // Off and on again, so that its labels name the controls of the device that is there now.
+    bindings->SetActive(false);
+    bindings->SetActive(pad || keys);
+  }
 }
 
 void HUDCalibrate::OnUpdate() {
@@ -65,6 +100,8 @@ void HUDCalibrate::OnUpdate() {
 
 void HUDCalibrate::onClick() {
   MenuAudioManager::playClickSound();
+  // The tilt that such a device can't feel would leave it nothing to steer by.
+  if (HUDSteeringHelp::TouchOnly()) hudManager->controllerType->onClickActivateAccelerometer(false);
   PlayerAircraft()->inputManager->Calibrate();
   hudScreen->SetActive(true);
   hudManager->onResume();

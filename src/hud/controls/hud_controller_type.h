@@ -47,13 +47,30 @@ class HUDCalibrate : public Component {
   Color defaultColor;
 };
 
-/// Shows how to steer by tilt or, on a device that can't feel its attitude, by keys or pad.
+/// Shows how to steer by tilt or, on a device that can't feel its attitude, with the on-screen controls, and the keys
+/// or the pad buttons only where a keyboard or a pad is there.
 class HUDSteeringHelp : public Component {
  public:
   Ref<Object> tiltHelp, deviceHelp;
+  /// Within `deviceHelp`. Each is optional.
+  Ref<Object> bindings;
+  Ref<Text> bindingsCaption;
+  Ref<Object> touchOnlyHelp;
+  /// The choice of the on-screen stick, which a device with nothing else to steer by doesn't offer: it has to use it.
+  Ref<Object> stickChoice;
 
-  void Describe(Fields& fields) override { KV_REQUIRED(tiltHelp, deviceHelp); }
+  /// Nothing to steer by but the screen itself.
+  static bool TouchOnly();
+
+  void Describe(Fields& fields) override;
   void OnEnable() override;
+  /// A pad may be plugged in, or a key pressed, while it is up.
+  void OnUpdate() override;
+
+ private:
+  void Apply();
+
+  int shown_ = -1;  ///< which devices `Apply` showed help for
 };
 
 /// Writes into its label what an action is bound to, on the pad if one is connected and else on the keyboard.

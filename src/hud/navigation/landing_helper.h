@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "hud/navigation/marker_room.h"
 
 namespace kv {
 
@@ -10,8 +11,9 @@ class KVAircraft;
 class RectTransform;
 class Text;
 
-/// The screen's marker of a mission's objective, with the time and distance to it. Off screen, it waits at the edge
-/// and points there.
+/// The screen's marker of a mission's objective, with the time and distance to it. Off screen, or behind the HUD, it
+/// waits at the edge of the free part of the screen, in the objective's direction, and points there. Its pin and label
+/// keep whole inside its area and clear of the HUD's controls and readouts.
 class LandingHelper : public Component {
  public:
   /// Which parts are drawn in the world rather than on the screen.
@@ -24,7 +26,12 @@ class LandingHelper : public Component {
   Ref<Image> spinningArrow;
   /// Drawn pointing down.
   Ref<Image> objectivePin;
+  /// Holds the two texts, which it moves beside the objective.
+  Ref<RectTransform> label;
   Ref<HUDManager> hudManager;
+  /// What the marker keeps clear of: each of these as a whole, and each child of those in `clearOfEachIn`. Only what
+  /// they draw counts, so a hidden button or a shut drawer's panel takes no room.
+  std::vector<Ref<Object>> clearOf, clearOfEachIn;
 
   bool useWorldPositionArrow = false;
   bool useWorldPositionText = false;
@@ -57,6 +64,17 @@ class LandingHelper : public Component {
   void OnWorldOffsetChanged(Vec3 offset);
   void RefreshTexts();
   void PlaceMarker();
+  /// The marker's area and what is taken in it, in pixels.
+  MarkerRoom Room() const;
+  /// Beside the objective: true when its pin and the label fit there.
+  bool PlaceOnScreen(const MarkerRoom& room, Vec2 objective);
+  /// At the last free place on the way from the area's middle to its edge, in the objective's direction.
+  void PlaceAtEdge(const MarkerRoom& room, Vec2 direction);
+  /// At the free place nearest an objective that the HUD hides, pointing at it.
+  void PlaceBeside(const MarkerRoom& room, Vec2 objective);
+  void PointPin(Vec2 place, Vec2 direction);
+  /// The pixels of a canvas unit.
+  float Scale() const;
 
   Ref<RectTransform> targetRect;
   Ref<KVAircraft> aircraft;

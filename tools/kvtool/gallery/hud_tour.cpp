@@ -58,8 +58,8 @@ class Tour {
 
   void OnTheGround() {
     GameManager::ShowCalibrateScreen();
-    Show("calibrate_keys");
-    game_.Tap("Use Stick");
+    Show("calibrate_touch");
+    game_.Tap("Start");
     Show("runway", 3);
     Input::Feed(TiltEvent{});
     game_.Frame();
@@ -152,6 +152,30 @@ void ListHudPictures(Sittings& sittings) {
 }
 
 KV_GALLERY(ListHudPictures);
+
+/// The screen before a flight, as each kind of device sees it.
+void ListReadyPictures(Sittings& sittings) {
+  struct Device {
+    std::string name;
+    bool pad = false;
+    std::string key;
+    bool tilt = false;
+  };
+  for (const Device& device : {Device{"touch"}, Device{"touch_and_pad", true}, Device{"touch_and_keys", false, "Down"},
+                               Device{"tilt", false, "", true}}) {
+    sittings.push_back({"hud_ready/" + device.name, [device](const Album& album) {
+                          Harness game({.pad = device.pad});
+                          if (device.tilt) Input::Feed(TiltEvent{});
+                          game.StartFlight();
+                          if (!device.key.empty()) game.PressKey(device.key);
+                          GameManager::ShowCalibrateScreen();
+                          game.Run(0.3);
+                          album.Add("hud_ready/" + device.name, game.Shot());
+                        }});
+  }
+}
+
+KV_GALLERY(ListReadyPictures);
 
 }  // namespace
 
