@@ -374,6 +374,7 @@ void RoomClient::ExitRoom(State next) {
 }
 
 void RoomClient::HandleClosed(const std::string& cause) {
+  LogWarning("[RoomClient] The connection is lost: {}", cause);
   link_.reset();
   const State before = std::exchange(state_, State::Idle);
   if (before == State::Connecting) return listener_.OnServerUnreachable(cause);
