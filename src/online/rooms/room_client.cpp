@@ -13,9 +13,9 @@ PacketReader NextPacket(PacketReader& queue) { return PacketReader(queue.Take(qu
 
 /// As docs/server.md names them, by number.
 constexpr std::array<std::string_view, 15> kMessageNames = {
-    "message 0",     "Welcome",      "LobbyJoined",   "RoomJoined", "JoinRefused",     "CreateRefused",
-    "RoomLeft",      "PlayerJoined", "PlayerLeft",    "RoomChanged", "ObjectCreated", "ObjectDestroyed",
-    "Call",          "States",       "Heartbeat"};
+    "message 0",     "Welcome",         "LobbyJoined",  "RoomJoined", "JoinRefused",
+    "CreateRefused", "RoomLeft",        "PlayerJoined", "PlayerLeft", "RoomChanged",
+    "ObjectCreated", "ObjectDestroyed", "Call",         "States",     "Heartbeat"};
 
 std::string MessageName(ServerMessage message) {
   const auto number = static_cast<size_t>(message);
@@ -318,7 +318,8 @@ void RoomClient::Refuse(ServerMessage message, std::string_view fault) {
     ++refusals.unlogged;
     return;
   }
-  const std::string since = refusals.unlogged > 0 ? fmt::format(" ({} more since it last said so)", refusals.unlogged) : "";
+  const std::string since =
+      refusals.unlogged > 0 ? fmt::format(" ({} more since it last said so)", refusals.unlogged) : "";
   LogWarning("[RoomClient] The server sent {} {}; the game ignores it{}", MessageName(message), fault, since);
   refusals = {pollTime_, 0};
 }

@@ -13,8 +13,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kUpkeepInterval{20};
 /// How long one exchange or one upkeep pass reads, so that a server that sends faster than the game can read holds
-/// up neither the frame nor the heartbeat. What is left waits in ENet and the socket, and past that the kernel drops it,
-/// which the server's flow control notices. A full room's traffic takes a small part of it.
+/// up neither the frame nor the heartbeat. What is left waits in ENet and the socket, and past that the kernel drops
+/// it, which the server's flow control notices. A full room's traffic takes a small part of it.
 constexpr std::chrono::microseconds kReadTime{2000};
 /// A reliable message that can't be delivered holds up every later one for good, while the heartbeat keeps the link
 /// alive. A lost datagram is resent well within this; the server gives a client no longer.

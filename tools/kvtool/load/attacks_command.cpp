@@ -49,7 +49,8 @@ const Command kAttacks{
     "fly in it, and measures what they and newcomers see",
     {{"--seconds", "How long each attack lasts", "30"},
      {"--attack",
-      "Only this one: \"silent readers\", \"stall\", \"reorder gap\", \"fan-in\", \"half-open\", \"flood the game\", \"own player leaves\", "
+      "Only this one: \"silent readers\", \"stall\", \"reorder gap\", \"fan-in\", \"half-open\", \"flood the game\", "
+      "\"own player leaves\", "
       "\"unreliable flood\", \"oversized message\" or \"broken messages\"",
       ""}},
     Attacks};

@@ -122,7 +122,9 @@ Data RunHostility(Hostility hostility, double seconds) {
                     {"friendly_stayed", friendlyStayed},
                     {"met_newcomer_s", metNewcomer ? Data(*metNewcomer) : Data()},
                     {"left_room_s", leftRoom ? Data(*leftRoom) : Data()},
-                    {"ended", Scene::Name() == "MenuScene" ? "menu" : inFlight ? "flight" : "flight, out of the room"},
+                    {"ended", Scene::Name() == "MenuScene" ? "menu"
+                              : inFlight                   ? "flight"
+                                                           : "flight, out of the room"},
                     {"passed", passed}});
 }
 

@@ -14,7 +14,8 @@ namespace kv::tool {
 
 /// Ways in which a room server may lie to a game in its room, or flood it.
 enum class Hostility {
-  OwnPlayerLeaves,   ///< Says once a second that the game's own player left, that its object went, and that it came back.
+  OwnPlayerLeaves,   ///< Says once a second that the game's own player left, that its object went, and that it came
+                     ///< back.
   UnreliableFlood,   ///< Sends room messages unacknowledged on the reliable channel, far faster than any game reads.
   OversizedMessage,  ///< Sends a reliable message larger than the game takes, and then a newcomer behind it.
   BrokenMessages,    ///< Sends messages about the friendly player that are cut short or run on past their end.
