@@ -38,7 +38,7 @@ class HostileServer {
   static constexpr std::string_view kNewcomerName = "Newcomer";
   /// Above the largest message that a game takes.
   static constexpr size_t kOversizedBytes = 9000;
-  static constexpr double kFloodPerSecond = 40'000;
+  static constexpr double kFloodPerSecond = 100'000;
 
   /// Port 0 takes a free one.
   explicit HostileServer(uint16_t port = 0);
