@@ -236,8 +236,13 @@ void RoomClient::HandleSessionMessage(ServerMessage message, PacketReader& packe
   if (message == ServerMessage::Welcome && state_ == State::Connecting) {
     state_ = State::Ready;
     listener_.OnServerReached();
-  } else if (message == ServerMessage::RoomLeft && state_ == State::Leaving) {
-    ExitRoom(State::Ready);
+  } else if (message == ServerMessage::RoomLeft) {
+    // This client leaves a room only when it has asked to.
+    if (state_ == State::Leaving) {
+      ExitRoom(State::Ready);
+    } else {
+      Refuse(message, "though we did not ask to leave a room");
+    }
   }
 }
 
