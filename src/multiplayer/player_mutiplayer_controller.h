@@ -101,6 +101,8 @@ class PlayerMutiplayerController : public NetworkBehaviour {
   float elapsedTime = 0;     ///< s of real time since the last state
   float CheckNearTimer = 0;  ///< s
   Quat sentRotation_;
+  /// The check found no local player, and said so once; it says so again once there is one and it goes.
+  bool reportedNoPlayer_ = false;
 };
 
 }  // namespace kv

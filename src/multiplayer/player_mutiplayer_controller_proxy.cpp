@@ -38,7 +38,12 @@ void Self::OnUpdate() {
 }
 
 void Self::CheckProximity() {
-  if (!MyPlayerTransform) return LogError("MyPlayerTransform == null");
+  if (!MyPlayerTransform) {
+    // Each frame would fill the log, once for every other player.
+    if (!std::exchange(reportedNoPlayer_, true)) LogError("MyPlayerTransform == null");
+    return;
+  }
+  reportedNoPlayer_ = false;
   CheckNearTimer += deltaTime;
   // Before its first state the object stands at the world's origin, not where the player is.
   if (CheckNearTimer <= kProximityCheckSeconds || firstTake) return;

@@ -11,6 +11,29 @@ namespace {
 
 PacketReader NextPacket(PacketReader& queue) { return PacketReader(queue.Take(queue.Read<uint16_t>())); }
 
+/// As docs/server.md names them, by number.
+constexpr std::array<std::string_view, 15> kMessageNames = {
+    "message 0",     "Welcome",         "LobbyJoined",  "RoomJoined", "JoinRefused",
+    "CreateRefused", "RoomLeft",        "PlayerJoined", "PlayerLeft", "RoomChanged",
+    "ObjectCreated", "ObjectDestroyed", "Call",         "States",     "Heartbeat"};
+
+std::string MessageName(ServerMessage message) {
+  const auto number = static_cast<size_t>(message);
+  return number < kMessageNames.size() ? std::string(kMessageNames[number]) : fmt::format("message {}", number);
+}
+
+bool IsKnown(ServerMessage message) { return message >= ServerMessage::Welcome && message <= ServerMessage::Heartbeat; }
+
+/// Reads a whole States packet without acting on it.
+bool IsWholeStates(PacketReader packet) {
+  while (!packet.Rest().empty()) {
+    packet.ReadObjectId();
+    packet.Read<uint32_t>();
+    packet.ReadState();
+  }
+  return !packet.Failed();
+}
+
 RoomPlayer ReadPlayer(PacketReader& packet) {
   return {packet.Read<PlayerId>(), PlainText(packet.ReadText(), kMaxPlayerNameCharacters)};
 }
@@ -124,7 +147,10 @@ void RoomClient::DispatchReliable() {
   for (int handed = 0; !holding_ && handed < kMaxMessagesPerPoll && !queue.Rest().empty();) {
     PacketReader packet = NextPacket(queue);
     const auto message = packet.Read<ServerMessage>();
-    if (message <= ServerMessage::RoomLeft) {
+    if (!IsKnown(message)) {
+      Refuse(message, "of a kind unknown to the game");
+      ++handed;
+    } else if (message <= ServerMessage::RoomLeft) {
       HandleSessionMessage(message, packet);
       ++handed;
     } else if (state_ == State::InRoom && HandleRoomMessage(message, packet)) {
@@ -140,12 +166,24 @@ void RoomClient::DispatchReliable() {
 void RoomClient::DispatchStates() {
   for (PacketReader queue(inbox_.unreliable); !queue.Rest().empty();) {
     PacketReader packet = NextPacket(queue);
-    if (packet.Read<ServerMessage>() != ServerMessage::States) continue;
+    const auto message = packet.Read<ServerMessage>();
+    if (message == ServerMessage::Heartbeat) {
+      Whole(message, packet);
+      continue;
+    }
+    if (message != ServerMessage::States) {
+      Refuse(message, "without its being acknowledged, as only states and heartbeats may come");
+      continue;
+    }
+    if (!IsWholeStates(packet)) {
+      Refuse(message, "cut short, overlong or with a number that isn't finite");
+      continue;
+    }
     while (!packet.Rest().empty()) {
       const auto found = remoteObjects_.find(packet.ReadObjectId());
       const auto sentAt = packet.Read<uint32_t>();
       const StateValues state = packet.ReadState();
-      if (packet.Failed() || found == remoteObjects_.end()) continue;
+      if (found == remoteObjects_.end()) continue;
       RemoteObject& object = found->second;
       // Counted by the sender's clock, so that the states of a long frame, which arrive together, count as sent.
       if (object.statesThisSecond == 0 || static_cast<int32_t>(sentAt - object.secondStart) >= 1000) {
@@ -180,46 +218,81 @@ void RoomClient::NoteFlood(PlayerId sender, std::string_view what) {
 }
 
 void RoomClient::HandleSessionMessage(ServerMessage message, PacketReader& packet) {
+  if (message == ServerMessage::LobbyJoined) return EnterLobby(packet);
+  if (message == ServerMessage::RoomJoined) {
+    if (state_ == State::Joining) EnterRoom(packet);
+    return;
+  }
+  if (message == ServerMessage::JoinRefused || message == ServerMessage::CreateRefused) {
+    const auto refusal = packet.Read<RoomRefusal>();
+    if (!Whole(message, packet)) return;
+    if (refusal > RoomRefusal::RoomExists) return Refuse(message, "with a cause unknown to the game");
+    if (state_ != State::Joining) return;
+    state_ = State::Ready;
+    message == ServerMessage::JoinRefused ? listener_.OnJoinRefused(refusal) : listener_.OnCreateRefused(refusal);
+    return;
+  }
+  if (!Whole(message, packet)) return;
   if (message == ServerMessage::Welcome && state_ == State::Connecting) {
     state_ = State::Ready;
     listener_.OnServerReached();
-  } else if (message == ServerMessage::LobbyJoined) {
-    EnterLobby(packet);
-  } else if (message == ServerMessage::RoomJoined && state_ == State::Joining) {
-    EnterRoom(packet);
-  } else if (message == ServerMessage::JoinRefused && state_ == State::Joining) {
-    state_ = State::Ready;
-    listener_.OnJoinRefused(packet.Read<RoomRefusal>());
-  } else if (message == ServerMessage::CreateRefused && state_ == State::Joining) {
-    state_ = State::Ready;
-    listener_.OnCreateRefused(packet.Read<RoomRefusal>());
-  } else if (message == ServerMessage::RoomLeft && state_ == State::Leaving) {
-    ExitRoom(State::Ready);
+  } else if (message == ServerMessage::RoomLeft) {
+    // This client leaves a room only when it has asked to.
+    if (state_ == State::Leaving) {
+      ExitRoom(State::Ready);
+    } else {
+      Refuse(message, "though we did not ask to leave a room");
+    }
   }
 }
 
 bool RoomClient::HandleRoomMessage(ServerMessage message, PacketReader& packet) {
+  const PlayerId self = room_.localPlayer;
   if (message == ServerMessage::PlayerJoined) {
     const bool newcomer = packet.ReadBool();
     const RoomPlayer player = ReadPlayer(packet);
-    if (!packet.Complete() || std::ssize(room_.players) >= room_.playerLimit) return true;
-    if (room_.players.emplace(player.id, player).second && newcomer) listener_.OnPlayerArrived(player);
+    if (!Whole(message, packet) || std::ssize(room_.players) >= room_.playerLimit) return true;
+    if (player.id == self) {
+      Refuse(message, "of our own player, who is in the room already");
+    } else if (room_.players.emplace(player.id, player).second && newcomer) {
+      listener_.OnPlayerArrived(player);
+    }
   } else if (message == ServerMessage::PlayerLeft) {
-    RemovePlayer(packet.Read<PlayerId>());
+    // This client leaves only when the server says that it has left the room.
+    const auto player = packet.Read<PlayerId>();
+    if (!Whole(message, packet)) return true;
+    if (player == self) {
+      Refuse(message, "of our own player, who is still in the room");
+    } else {
+      RemovePlayer(player);
+    }
   } else if (message == ServerMessage::RoomChanged) {
     const auto master = packet.Read<PlayerId>();
-    room_.visible = packet.ReadBool();
+    const bool visible = packet.ReadBool();
+    if (!Whole(message, packet)) return true;
+    room_.visible = visible;
     if (std::exchange(room_.master, master) != master) listener_.OnMasterChanged(master);
   } else if (message == ServerMessage::ObjectCreated) {
     const NetworkObjectId object = packet.ReadObjectId();
     const NetworkObjectSpawn spawn = packet.ReadSpawn();
-    const bool sound = packet.Complete() && spawn.templateName == kNetworkedPlayerTemplate &&
-                       object.slot < kMaxObjectsPerPlayer && object.owner != room_.localPlayer &&
+    if (!Whole(message, packet)) return true;
+    const bool sound = spawn.templateName == kNetworkedPlayerTemplate && object.slot < kMaxObjectsPerPlayer &&
                        room_.players.contains(object.owner);
-    if (sound && remoteObjects_.try_emplace(object).second) objectListener_.OnObjectCreated(object, spawn);
+    if (object.owner == self) {
+      Refuse(message, "of an object of ours, which only we make");
+    } else if (!sound) {
+      Refuse(message, "of an object that no player of the room can have");
+    } else if (remoteObjects_.try_emplace(object).second) {
+      objectListener_.OnObjectCreated(object, spawn);
+    }
   } else if (message == ServerMessage::ObjectDestroyed) {
     const NetworkObjectId object = packet.ReadObjectId();
-    if (remoteObjects_.erase(object) > 0) objectListener_.OnObjectDestroyed(object);
+    if (!Whole(message, packet)) return true;
+    if (object.owner == self) {
+      Refuse(message, "of an object of ours, which only we destroy");
+    } else if (remoteObjects_.erase(object) > 0) {
+      objectListener_.OnObjectDestroyed(object);
+    }
   } else if (message == ServerMessage::Call) {
     // Judged before it is taken apart, so that a flood costs little more than its reading.
     const NetworkObjectId object = packet.ReadObjectId();
@@ -227,26 +300,57 @@ bool RoomClient::HandleRoomMessage(ServerMessage message, PacketReader& packet) 
     if (!known || !CallAllowed(object.owner)) return false;
     const std::string_view name = packet.ReadText();
     const std::vector<CallArgument> arguments = packet.ReadArguments();
-    if (packet.Complete()) objectListener_.OnCall(object, name, arguments);
+    if (Whole(message, packet)) objectListener_.OnCall(object, name, arguments);
+  } else if (message == ServerMessage::States) {
+    Refuse(message, "as a reliable message");
+  } else {
+    Whole(message, packet);
   }
   return true;
 }
 
-void RoomClient::EnterLobby(PacketReader& packet) {
-  listings_.clear();
-  while (!packet.Rest().empty()) {
-    listings_.push_back(
-        {PlainText(packet.ReadText(), kMaxRoomNameCharacters), packet.Read<uint8_t>(), packet.Read<uint8_t>()});
+bool RoomClient::Whole(ServerMessage message, const PacketReader& packet) {
+  if (packet.Complete()) return true;
+  Refuse(message, "cut short, overlong or with a number that isn't finite");
+  return false;
+}
+
+void RoomClient::Refuse(ServerMessage message, std::string_view fault) {
+  constexpr auto kLogInterval = std::chrono::seconds(1);
+  const auto [entry, first] = refusals_.try_emplace({message, fault});
+  Refusals& refusals = entry->second;
+  if (!first && pollTime_ - refusals.logged < kLogInterval) {
+    ++refusals.unlogged;
+    return;
   }
+  const std::string since =
+      refusals.unlogged > 0 ? fmt::format(" ({} more since it last said so)", refusals.unlogged) : "";
+  LogWarning("[RoomClient] The server sent {} {}; the game ignores it{}", MessageName(message), fault, since);
+  refusals = {pollTime_, 0};
+}
+
+void RoomClient::EnterLobby(PacketReader& packet) {
+  std::vector<RoomListing> listings;
+  while (!packet.Rest().empty()) {
+    std::string name = PlainText(packet.ReadText(), kMaxRoomNameCharacters);
+    const auto players = packet.Read<uint8_t>();
+    listings.push_back({std::move(name), players, packet.Read<uint8_t>()});
+  }
+  if (!Whole(ServerMessage::LobbyJoined, packet)) return;
+  listings_ = std::move(listings);
   listener_.OnLobbyEntered();
 }
 
 void RoomClient::EnterRoom(PacketReader& packet) {
-  room_.name = PlainText(packet.ReadText(), kMaxRoomNameCharacters);
-  room_.playerLimit = packet.Read<uint8_t>();
-  room_.visible = packet.ReadBool();
-  room_.localPlayer = packet.Read<PlayerId>();
-  room_.master = packet.Read<PlayerId>();
+  RoomInfo room;
+  room.name = PlainText(packet.ReadText(), kMaxRoomNameCharacters);
+  room.playerLimit = packet.Read<uint8_t>();
+  room.visible = packet.ReadBool();
+  room.localPlayer = packet.Read<PlayerId>();
+  room.master = packet.Read<PlayerId>();
+  if (!Whole(ServerMessage::RoomJoined, packet)) return;
+  if (room.localPlayer == kAllPlayers) return Refuse(ServerMessage::RoomJoined, "that gives us no player of our own");
+  room_ = std::move(room);
   room_.players = {{room_.localPlayer, {room_.localPlayer, playerName_}}};
   state_ = State::InRoom;
   listener_.OnRoomEntered(room_.master == room_.localPlayer);
@@ -276,6 +380,7 @@ void RoomClient::ExitRoom(State next) {
 }
 
 void RoomClient::HandleClosed(const std::string& cause) {
+  LogWarning("[RoomClient] The connection is lost: {}", cause);
   link_.reset();
   const State before = std::exchange(state_, State::Idle);
   if (before == State::Connecting) return listener_.OnServerUnreachable(cause);

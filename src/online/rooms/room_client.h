@@ -13,6 +13,10 @@ namespace kv {
 /// `kMaxMessagesPerPoll` reports and calls, the rest waiting in order for the next, and at most one state per object:
 /// the newest. A player's calls beyond what any pilot makes are dropped, and the first drop of a flood is logged. What
 /// the client holds unread stays under the link's bounds.
+///
+/// Nor does it believe the server. A message is acted on only when it is read whole and exactly and could be true: the
+/// server can't tell this client that its own player left, nor that its own object went. The rest is ignored, and
+/// logged at most once a second for each fault.
 class RoomClient {
   /// Feeds the decoding packets of its own, without a socket.
   friend class RoomClientProbe;
@@ -85,6 +89,11 @@ class RoomClient {
   void RemoveObjectsOf(PlayerId owner);
   void ExitRoom(State next);
   void HandleClosed(const std::string& cause);
+  /// False, after a refusal, unless the message was read to its last byte.
+  bool Whole(ServerMessage message, const PacketReader& packet);
+  /// Logs that a message was ignored because it can't be sound or true: each fault at most once a second, with the
+  /// count of those that went unlogged, so that a server can't fill the log.
+  void Refuse(ServerMessage message, std::string_view fault);
   bool CallAllowed(PlayerId caller);
   void NoteFlood(PlayerId sender, std::string_view what);
 
@@ -117,6 +126,12 @@ class RoomClient {
   std::map<PlayerId, RateLimit> callAllowances_;
   RateLimit::Clock::time_point pollTime_;
   std::optional<RateLimit::Clock::time_point> lastDrop_;
+  struct Refusals {
+    RateLimit::Clock::time_point logged;
+    int unlogged = 0;
+  };
+  /// By message and fault, which is always a literal.
+  std::map<std::pair<ServerMessage, std::string_view>, Refusals> refusals_;
 };
 
 }  // namespace kv

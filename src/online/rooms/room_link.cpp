@@ -12,6 +12,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kUpkeepInterval{20};
+/// How long one exchange or one upkeep pass reads, so that a server that sends faster than the game can read holds
+/// up neither the frame nor the heartbeat. What is left waits in ENet and the socket, and past that the kernel drops
+/// it, which the server's flow control notices. A full room's traffic takes a small part of it.
+constexpr std::chrono::microseconds kReadTime{2000};
+/// A reliable message that can't be delivered holds up every later one for good, while the heartbeat keeps the link
+/// alive. A lost datagram is resent well within this; the server gives a client no longer.
+constexpr std::chrono::seconds kMaxGapOpen{5};
 /// A buffer that has grown past this during a burst gives its memory back once it is empty.
 constexpr size_t kKeptCapacityBytes = 64 << 10;
 
@@ -113,11 +120,34 @@ class RoomLink::Connection {
       lastHeartbeat_ = now;
     }
     ENetEvent event;
+    const Clock::time_point until = now + kReadTime;
     while (peer_ && enet_host_service(host_.get(), &event, 0) > 0) {
       lastHeard_ = now;
       Handle(event);
+      if (Clock::now() >= until) {
+        // ENet hands on what it holds before it sends again; the acknowledgements and our own packets must not wait.
+        if (peer_) enet_host_flush(host_.get());
+        break;
+      }
     }
     if (peer_ && now - lastHeard_ > kSilenceLimit) Close("the server does not answer");
+    if (peer_ && established_) CheckGaps(now);
+  }
+
+  /// ENet hands on a channel's reliable messages in order only, so whatever waits on a channel waits behind a gap.
+  void CheckGaps(Clock::time_point now) {
+    for (size_t index = 0; index < std::min(peer_->channelCount, gaps_.size()); ++index) {
+      const ENetChannel& channel = peer_->channels[index];
+      std::optional<Gap>& gap = gaps_[index];
+      const bool waiting =
+          !enet_list_empty(&channel.incomingReliableCommands) || !enet_list_empty(&channel.incomingUnreliableCommands);
+      if (!waiting || !gap || gap->sequence != channel.incomingReliableSequenceNumber) {
+        gap.reset();
+        if (waiting) gap = Gap{channel.incomingReliableSequenceNumber, now};
+      } else if (now - gap->since > kMaxGapOpen) {
+        return Close("the server's messages stopped at one that never came whole");
+      }
+    }
   }
 
   void Handle(const ENetEvent& event) {
@@ -126,7 +156,10 @@ class RoomLink::Connection {
       ConfigureEnetPeer(*peer_);
       for (const std::vector<uint8_t>& packet : std::exchange(early_, {})) Queue(packet, Delivery::Reliable);
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-      Store(*EnetPacket(event.packet), static_cast<Delivery>(event.channelID));
+      // By how it was sent, not by channel: only what ENet acknowledged and ordered may count as a reliable message,
+      // and anything else a server can send as fast as it likes.
+      const EnetPacket packet(event.packet);
+      Store(*packet, (packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0 ? Delivery::Reliable : Delivery::Unreliable);
     } else {
       Close("the server closed the connection");
     }
@@ -157,6 +190,12 @@ class RoomLink::Connection {
   size_t readerHolds_ = 0;
   Clock::time_point lastHeard_;
   Clock::time_point lastHeartbeat_;
+  struct Gap {
+    enet_uint16 sequence = 0;
+    Clock::time_point since;
+  };
+  /// For each channel, the reliable message that it waits for and since when.
+  std::array<std::optional<Gap>, kChannelCount> gaps_;
   std::jthread thread_;
 };
 

@@ -64,6 +64,8 @@ void RoomNetwork::Forget(NetworkObjectId id) {
 }
 
 void RoomNetwork::DestroyObjectsOf(PlayerId owner) {
+  // Our own objects go only as we destroy them or leave the room, whatever anybody says.
+  if (IsInRoom() && owner == client_.Room().localPlayer) return;
   for (uint8_t slot = 0; slot < kMaxObjectsPerPlayer; ++slot) OnObjectDestroyed({owner, slot});
 }
 

@@ -2,6 +2,7 @@
 #include "kvtool/command.h"
 #include "kvtool/load/attacks.h"
 #include "kvtool/load/game_flood.h"
+#include "kvtool/load/hostile_server.h"
 
 namespace kv::tool {
 namespace {
@@ -14,7 +15,7 @@ bool Attacks(const Command::Arguments& arguments) {
   scale.seconds = seconds;
   const std::string& only = arguments.at("--attack");
   constexpr std::string_view kGameFlood = "flood the game";
-  if (!only.empty() && !AttackNamed(only) && only != kGameFlood) {
+  if (!only.empty() && !AttackNamed(only) && only != kGameFlood && !HostilityNamed(only)) {
     throw std::runtime_error("--attack takes the name of one attack");
   }
   bool passed = true;
@@ -33,6 +34,12 @@ bool Attacks(const Command::Arguments& arguments) {
     PrintLine(flood);
     passed = passed && flood["passed"].AsBool(false);
   }
+  for (const Hostility hostility : kAllHostilities) {
+    if (!only.empty() && HostilityName(hostility) != only) continue;
+    const Data row = RunHostility(hostility, seconds);
+    PrintLine(row);
+    passed = passed && row["passed"].AsBool(false);
+  }
   return passed;
 }
 
@@ -42,7 +49,9 @@ const Command kAttacks{
     "fly in it, and measures what they and newcomers see",
     {{"--seconds", "How long each attack lasts", "30"},
      {"--attack",
-      "Only this one: \"silent readers\", \"stall\", \"reorder gap\", \"fan-in\", \"half-open\" or \"flood the game\"",
+      "Only this one: \"silent readers\", \"stall\", \"reorder gap\", \"fan-in\", \"half-open\", \"flood the game\", "
+      "\"own player leaves\", "
+      "\"unreliable flood\", \"oversized message\" or \"broken messages\"",
       ""}},
     Attacks};
 KV_COMMAND(kAttacks);
