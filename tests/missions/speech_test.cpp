@@ -56,9 +56,11 @@ TEST(MissionMessages, AZonesMessageCutsInWithoutStrandingTheMission) {
   EXPECT_EQ(game.Message(), "Instructor: Long");
   game.Move(0, {});
   game.Run(1);
+  EXPECT_EQ(game.Message(), "Instructor: Long") << "it has not been read yet";
+  EXPECT_EQ(mission.index, 3);
+  game.Run(0.6);
   EXPECT_EQ(game.Message(), "Tower: Zone");
   EXPECT_FALSE(game.Shows("Box/Skip"));
-  EXPECT_EQ(mission.index, 3);
 }
 
 TEST(MissionMessages, APointerStaysUntilItsStepEndsAndAPhraseHoldsTheMissionUp) {

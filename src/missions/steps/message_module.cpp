@@ -89,6 +89,10 @@ void MessageModule::OnUpdate() {
     delayCounter += RunningRealDelta();
     return;
   }
+  // Each text is read before the next takes its place, and the voice waits with it.
+  const bool waiting = WaitsForReader();
+  if (isAudio && messageInitialized) waiting ? audioSource->Pause() : audioSource->Resume();
+  if (waiting) return;
   if (!messageInitialized) InitializeMessage();
   if (!initialized) return;
   counter += RunningRealDelta();
@@ -99,6 +103,12 @@ void MessageModule::OnUpdate() {
   if (isAudio && messageIndex < std::ssize(messages) && counter >= messages[messageIndex].time) {
     ShowSegment(messageIndex++);
   }
+}
+
+bool MessageModule::WaitsForReader() const {
+  const bool showsNext =
+      !messageInitialized || (isAudio && messageIndex < std::ssize(messages) && counter >= messages[messageIndex].time);
+  return showsNext && GameManager::ChatBox()->UnreadSeconds() > 0;
 }
 
 void MessageModule::InitializeMessage() {
