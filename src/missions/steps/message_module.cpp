@@ -90,25 +90,23 @@ void MessageModule::OnUpdate() {
     return;
   }
   // Each text is read before the next takes its place, and the voice waits with it.
-  const bool waiting = WaitsForReader();
-  if (isAudio && messageInitialized) waiting ? audioSource->Pause() : audioSource->Resume();
-  if (waiting) return;
-  if (!messageInitialized) InitializeMessage();
-  if (!initialized) return;
-  counter += RunningRealDelta();
+  const HUDChatBox& box = *GameManager::ChatBox();
+  if (!messageInitialized) {
+    if (box.UnreadSeconds() > 0) return;
+    InitializeMessage();
+    if (!initialized) return;
+  }
+  const float delta = RunningRealDelta();
+  const bool segmentDue =
+      isAudio && messageIndex < std::ssize(messages) && counter + delta >= messages[messageIndex].time;
+  if (segmentDue && box.UnreadSeconds() > 0) return audioSource->Pause();
+  if (isAudio) audioSource->Resume();
+  counter += delta;
   if (counter >= time) {
     GameManager::ChatBox()->hideBox();
     return HoldsMissionUp() ? Complete() : Stop();
   }
-  if (isAudio && messageIndex < std::ssize(messages) && counter >= messages[messageIndex].time) {
-    ShowSegment(messageIndex++);
-  }
-}
-
-bool MessageModule::WaitsForReader() const {
-  const bool showsNext =
-      !messageInitialized || (isAudio && messageIndex < std::ssize(messages) && counter >= messages[messageIndex].time);
-  return showsNext && GameManager::ChatBox()->UnreadSeconds() > 0;
+  if (segmentDue) ShowSegment(messageIndex++);
 }
 
 void MessageModule::InitializeMessage() {

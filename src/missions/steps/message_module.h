@@ -57,8 +57,6 @@ class MessageModule : public Module {
 
  private:
   bool HoldsMissionUp() const { return !manualTrigger && !ShowNextWaypoint; }
-  /// True while the next segment would replace a text that has not been read yet.
-  bool WaitsForReader() const;
   void InitializeMessage();
   void ShowSegment(int segment) const;
 };
