@@ -67,8 +67,8 @@ TEST(MissionRunner, ACheckpointInTheAirTurnsToItsGateAndTakesBackItsThrottle) {
     const Vec3 place = GameManager::AircraftPosition() + Vec3(-3000, 400, 0);
     Mission& mission = game.Prepare({R"("StartModule": {"onAir": true})", kWait, step});
     game.Step(2).Owner()->SetPosition(place + GameManager::WorldOffset() + Vec3(2000, 0, 0));
-    mission.checkpoint = std::make_shared<Mission::Checkpoint>(
-        Mission::Checkpoint{2, place, {-1, 0, 0}, {0, 0, 40}, {}, 0.35f});
+    mission.checkpoint =
+        std::make_shared<Mission::Checkpoint>(Mission::Checkpoint{2, place, {-1, 0, 0}, {0, 0, 40}, {}, 0.35f});
     game.Hud().slideThrottle->SetValue(1);
     mission.StartCustom();
     game.Frame();

@@ -47,10 +47,11 @@ TEST(MissionMessages, SegmentsFollowTheClipStandStillInAPauseAndCanBeSkipped) {
 TEST(MissionMessages, WhatIsSaidStaysUntilItCanBeReadAndTheVoiceWaitsWithIt) {
   StagedMission game;
   const std::string first = "A first sentence, which takes a while to read,";
-  Mission& mission = game.Begin(
-      {R"("AudioSource": {}, "MessageModule": {"audioClip": "sounds/mission/failed", "text": ")" + first + R"( [1]then.",
+  Mission& mission =
+      game.Begin({R"("AudioSource": {}, "MessageModule": {"audioClip": "sounds/mission/failed", "text": ")" + first +
+                      R"( [1]then.",
        "endDelay": 0.5})",
-       R"("MessageModule": {"text": "Next.", "prefix": "Tower", "endDelay": 1})", kWait});
+                  R"("MessageModule": {"text": "Next.", "prefix": "Tower", "endDelay": 1})", kWait});
   const float firstRead = HUDChatBox::ReadingSeconds(first);
   const float length = Resources::Load<AudioClip>("sounds/mission/failed")->Length();
   ASSERT_GT(firstRead, 2.5f);

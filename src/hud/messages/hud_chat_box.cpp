@@ -30,9 +30,9 @@ size_t ReadCharacters(std::string_view text) {
 float HUDChatBox::ReadingSeconds(std::string_view text) {
   // A glance to find the box and then a slow reader's pace, about 130 words a minute, since the aircraft needs eyes
   // too. Nothing is up for less than the shortest.
-  constexpr float kGlance = 1.5f;                // s
+  constexpr float kGlance = 1.5f;  // s
   constexpr float kCharactersPerSecond = 12;
-  constexpr float kShortest = 2.5f;              // s
+  constexpr float kShortest = 2.5f;  // s
   return std::max(kShortest, kGlance + static_cast<float>(ReadCharacters(text)) / kCharactersPerSecond);
 }
 
