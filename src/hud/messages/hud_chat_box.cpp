@@ -128,4 +128,14 @@ void HUDChatBox::OnUpdate() {
   }
 }
 
+void HUDChatBox::OnDisable() {
+  // Hidden along with the HUD as a flight ends, it can't be read meanwhile: a hide that waited happens now, and a box
+  // on its way out is put away, or it would stand half shown when the HUD comes back over the paused game.
+  if (const std::optional<Waiting> next = std::exchange(waiting_, std::nullopt); next && next->hide) Hide();
+  if (state != STATE_SHOW_TO_HIDE) return;
+  myRect->anchoredPosition.x = closedPosition.x;
+  state = STATE_HIDE;
+  background->Owner()->SetActive(false);
+}
+
 }  // namespace kv

@@ -46,6 +46,7 @@ class HUDChatBox : public Component {
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDisable() override;
 
  private:
   /// A show or a hide that waits for the text in the box to have been read.

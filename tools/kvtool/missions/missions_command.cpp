@@ -71,7 +71,11 @@ class MessageTrace {
 
 void Pilot(Harness& game, const Attempt& attempt, const Command::Arguments& arguments, float& steepestBank) {
   MissionPilot pilot(game, *attempt.mission);
-  if (const std::string& bank = arguments.at("--max-bank"); !bank.empty()) pilot.LimitBank(std::stof(bank));
+  if (const std::string& bank = arguments.at("--max-bank"); !bank.empty()) {
+    const std::optional<double> degrees = ParseNumber(bank);
+    if (!degrees || *degrees <= 0) throw HarnessError("--max-bank wants degrees, not \"" + bank + "\"");
+    pilot.LimitBank(static_cast<float>(*degrees));
+  }
   const bool trace = !arguments.at("--trace").empty();
   MessageTrace messages;
   pilot.stopWhen = [&] {
