@@ -1,4 +1,5 @@
 #include "engine/effects/line_renderer.h"
+#include "hud/messages/hud_chat_box.h"
 #include "missions/mission_feedback_ui.h"
 #include "missions/staged_mission.h"
 #include "missions/steps/autopilot_modules.h"
@@ -91,7 +92,8 @@ TEST(MissionRunner, FaultyStepsAreLoggedAndPassedOver) {
                             GameManager::TerrainTransform)
                           ->Get<Mission>();
   mission.StartCustom();
-  game.Run(1);
+  // The one message with a text is read first.
+  game.Run(1 + HUDChatBox::ReadingSeconds("a"));
   EXPECT_EQ(mission.CurrentModule()->Owner()->Name(), "Last");
   EXPECT_THAT(log.Lines(), testing::Contains("Nenhum Path encontrado. Verifique o modulo Landing On Vehicle."));
   const size_t lines = log.Lines().size();

@@ -67,13 +67,15 @@ TEST(MissionMessages, WhatIsSaidStaysUntilItCanBeReadAndTheVoiceWaitsWithIt) {
   game.RunUntil([&] { return mission.index == 1; }, 10);
   EXPECT_NEAR(mission.missionTime, length + 0.5f + firstRead - 1, 0.1) << "the clip was held up";
 
-  // The short message that follows is read in full too, though its own time is up sooner.
+  // The short message that follows is read in full too, and holds the mission up meanwhile, though its own time is up
+  // sooner.
   game.Run(0.3);
   EXPECT_EQ(game.Message(), "Tower: Next.");
   game.Run(HUDChatBox::ReadingSeconds("Next.") - 0.5);
-  EXPECT_EQ(mission.index, 2);
+  EXPECT_EQ(mission.index, 1);
   EXPECT_EQ(game.Message(), "Tower: Next.");
   game.Run(0.5);
+  EXPECT_EQ(mission.index, 2);
   EXPECT_EQ(game.Message(), "");
 }
 

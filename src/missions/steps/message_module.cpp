@@ -102,7 +102,8 @@ void MessageModule::OnUpdate() {
   if (segmentDue && box.UnreadSeconds() > 0) return audioSource->Pause();
   if (isAudio) audioSource->Resume();
   counter += delta;
-  if (counter >= time) {
+  // A message that the mission waits for ends once it has been read, so that the next step doesn't cut it short.
+  if (counter >= time && !(HoldsMissionUp() && box.UnreadSeconds() > 0)) {
     GameManager::ChatBox()->hideBox();
     return HoldsMissionUp() ? Complete() : Stop();
   }
