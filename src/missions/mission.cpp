@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
 #include "hud/hud_manager.h"
 #include "hud/instruments/boeing_alt_speed.h"
 #include "hud/navigation/landing_helper.h"
@@ -86,9 +87,20 @@ void Mission::RestoreAircraft() const {
   if (ground) {
     pose.SetPosition(*ground + TurnToRest(aircraft, checkpoint->aircraftRotation.y));
   } else {
-    pose.SetPose(position, Euler(checkpoint->aircraftRotation));
+    // The heading is the one the last step ended with, which may point far from the gate that this one flies to.
+    Vec3 angles = checkpoint->aircraftRotation;
+    if (const auto* gate = dynamic_cast<const WaypointModule*>(CurrentModule())) {
+      const Vec3 way = Horizontal(gate->Owner()->Position() - position);
+      if (Length(way) > 1) angles.y = std::atan2(way.x, way.z) * kRadiansToDegrees;
+    }
+    pose.SetPose(position, Euler(angles));
   }
   body.SetKinematic(false);
+  // The lever as it was then, not as the failed attempt left it.
+  if (checkpoint->throttle) {
+    FlightHud().slideThrottle->SetValue(*checkpoint->throttle);
+    aircraft.inputManager->SetInput(KVControllerSurface::THROTTLE, *checkpoint->throttle, true);
+  }
 
   // The instruments still tell where the last attempt ended, which says nothing about a checkpoint in the air.
   const bool low = GroundBelow(position, kTallestGear).has_value();
@@ -126,7 +138,8 @@ void Mission::SaveCheckpoint() {
                                                        .aircraftPosition = GameManager::AircraftPosition(),
                                                        .aircraftRotation = {-1, aircraft.Owner()->Angles().y, 0},
                                                        .aircraftVelocity = aircraft.aircraftRigidBody->Velocity(),
-                                                       .worldOffset = GameManager::WorldOffset()});
+                                                       .worldOffset = GameManager::WorldOffset(),
+                                                       .throttle = FlightHud().slideThrottle->Value()});
 }
 
 void Mission::OnMissionComplete() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "missions/mission_category.h"
 #include "missions/module.h"
@@ -21,6 +23,8 @@ class Mission : public Component {
     Vec3 aircraftRotation;  ///< degrees
     Vec3 aircraftVelocity;  ///< m/s
     Vec3 worldOffset;
+    /// The throttle lever, 0..1; none for a checkpoint that was made without one.
+    std::optional<float> throttle;
   };
 
   static inline Ref<Mission> Instance;

@@ -79,6 +79,21 @@ TEST(MissionFlight, AFailedCheckFailsItAndTheCheckpointLeadsOnToAWin) {
   EXPECT_TRUE(game.Wins());
 }
 
+TEST(MissionFlight, TheFirstLessonIsWonWithoutBankingPastTwentyDegrees) {
+  const bake::MissionFile lesson = Lesson(1);
+  LessonFlight game(lesson);
+  MissionPilot pilot(game, lesson);
+  pilot.LimitBank(20);
+  float steepest = 0;
+  pilot.stopWhen = [&] {
+    if (!game.State()["on_ground"].AsBool()) steepest = std::max(steepest, std::abs(game.Number("bank")));
+    return false;
+  };
+  EXPECT_TRUE(pilot.Fly());
+  EXPECT_LE(steepest, 20);
+  EXPECT_GT(steepest, 10) << "it turned";
+}
+
 TEST(MissionFlight, ThePauseScreenGoesBackToACheckpointOnTheGround) {
   LessonFlight game(Lesson(1));
   const int step = game.FlyUntilTold("cleared for take-off");

@@ -88,8 +88,8 @@ TEST(HudControls, AnAirlinersGearFlapsReverserAndPushBack) {
   EXPECT_FALSE(game.Shows("Minimap/Close"));
   game.Hold("Systems/Pushback", 3);
   EXPECT_LT(game.Instruments().GetAirspeedMSSigned(), -0.1f);
-  game.Run(1);
-  EXPECT_TRUE(game.State()["message"].IsNull());
+  game.Run(2);
+  EXPECT_TRUE(game.State()["message"].IsNull()) << "gone once there was time to read it";
 
   const int detents = static_cast<int>(game.Instruments().GetFlapAngles().size());
   game.Slide("Levers/Flaps", 1);

@@ -1,4 +1,5 @@
 #include "engine/effects/line_renderer.h"
+#include "hud/messages/hud_chat_box.h"
 #include "missions/mission_feedback_ui.h"
 #include "missions/staged_mission.h"
 #include "missions/steps/autopilot_modules.h"
@@ -58,6 +59,27 @@ TEST(MissionRunner, ACheckpointInTheAirFliesOnEvenAfterAnAttemptThatEndedParked)
   EXPECT_NEAR(game.Body().Velocity().x, 40, 1);
 }
 
+TEST(MissionRunner, ACheckpointInTheAirTurnsToItsGateAndTakesBackItsThrottle) {
+  // Restarted at a gate, the aircraft faces it; at any other step it keeps the heading that it had.
+  const std::pair<std::string, float> cases[] = {{R"("WaypointModule": {})", 90}, {kWait, 0}};
+  for (const auto& [step, heading] : cases) {
+    SCOPED_TRACE(step);
+    StagedMission game;
+    const Vec3 place = GameManager::AircraftPosition() + Vec3(-3000, 400, 0);
+    Mission& mission = game.Prepare({R"("StartModule": {"onAir": true})", kWait, step});
+    game.Step(2).Owner()->SetPosition(place + GameManager::WorldOffset() + Vec3(2000, 0, 0));
+    mission.checkpoint =
+        std::make_shared<Mission::Checkpoint>(Mission::Checkpoint{2, place, {-1, 0, 0}, {0, 0, 40}, {}, 0.35f});
+    game.Hud().slideThrottle->SetValue(1);
+    mission.StartCustom();
+    game.Frame();
+    EXPECT_NEAR(std::abs(DeltaAngle(game.Aircraft()->Owner()->Angles().y, heading)), 0, 0.5);
+    EXPECT_NEAR(game.Number("speed"), 40, 1);
+    EXPECT_FLOAT_EQ(game.Hud().slideThrottle->Value(), 0.35f);
+    EXPECT_NEAR(game.Aircraft()->Channel(KVControllerSurface::THROTTLE), 0.35f, 0.01f);
+  }
+}
+
 TEST(MissionRunner, FaultyStepsAreLoggedAndPassedOver) {
   Harness game;
   game.StartFlight();
@@ -70,7 +92,8 @@ TEST(MissionRunner, FaultyStepsAreLoggedAndPassedOver) {
                             GameManager::TerrainTransform)
                           ->Get<Mission>();
   mission.StartCustom();
-  game.Run(1);
+  // The one message with a text is read first.
+  game.Run(1 + HUDChatBox::ReadingSeconds("a"));
   EXPECT_EQ(mission.CurrentModule()->Owner()->Name(), "Last");
   EXPECT_THAT(log.Lines(), testing::Contains("Nenhum Path encontrado. Verifique o modulo Landing On Vehicle."));
   const size_t lines = log.Lines().size();

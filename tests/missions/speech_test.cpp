@@ -44,6 +44,41 @@ TEST(MissionMessages, SegmentsFollowTheClipStandStillInAPauseAndCanBeSkipped) {
   EXPECT_FALSE(game.Step<AudioSource>(1).IsPlaying());
 }
 
+TEST(MissionMessages, WhatIsSaidStaysUntilItCanBeReadAndTheVoiceWaitsWithIt) {
+  StagedMission game;
+  const std::string first = "A first sentence, which takes a while to read,";
+  Mission& mission =
+      game.Begin({R"("AudioSource": {}, "MessageModule": {"audioClip": "sounds/mission/failed", "text": ")" + first +
+                      R"( [1]then.",
+       "endDelay": 0.5})",
+                  R"("MessageModule": {"text": "Next.", "prefix": "Tower", "endDelay": 1})", kWait});
+  const float firstRead = HUDChatBox::ReadingSeconds(first);
+  const float length = Resources::Load<AudioClip>("sounds/mission/failed")->Length();
+  ASSERT_GT(firstRead, 2.5f);
+  ASSERT_GT(length - 1 + 0.5f, HUDChatBox::ReadingSeconds("then."));
+  const AudioSource& voice = game.Step<AudioSource>(0);
+  game.Run(2);
+  EXPECT_EQ(game.Message(), "Instructor: " + first);
+  EXPECT_FALSE(voice.IsPlaying()) << "the voice has reached the next sentence";
+  EXPECT_NEAR(voice.Position(), 1, 0.1);
+  game.Run(firstRead - 2 + 0.1);
+  EXPECT_EQ(game.Message(), "Instructor: then.");
+  EXPECT_TRUE(voice.IsPlaying());
+  game.RunUntil([&] { return mission.index == 1; }, 10);
+  EXPECT_NEAR(mission.missionTime, length + 0.5f + firstRead - 1, 0.1) << "the clip was held up";
+
+  // The short message that follows is read in full too, and holds the mission up meanwhile, though its own time is up
+  // sooner.
+  game.Run(0.3);
+  EXPECT_EQ(game.Message(), "Tower: Next.");
+  game.Run(HUDChatBox::ReadingSeconds("Next.") - 0.5);
+  EXPECT_EQ(mission.index, 1);
+  EXPECT_EQ(game.Message(), "Tower: Next.");
+  game.Run(0.5);
+  EXPECT_EQ(mission.index, 2);
+  EXPECT_EQ(game.Message(), "");
+}
+
 TEST(MissionMessages, AZonesMessageCutsInWithoutStrandingTheMission) {
   StagedMission game;
   Mission& mission = game.Prepare(
@@ -56,9 +91,11 @@ TEST(MissionMessages, AZonesMessageCutsInWithoutStrandingTheMission) {
   EXPECT_EQ(game.Message(), "Instructor: Long");
   game.Move(0, {});
   game.Run(1);
+  EXPECT_EQ(game.Message(), "Instructor: Long") << "it has not been read yet";
+  EXPECT_EQ(mission.index, 3);
+  game.Run(0.6);
   EXPECT_EQ(game.Message(), "Tower: Zone");
   EXPECT_FALSE(game.Shows("Box/Skip"));
-  EXPECT_EQ(mission.index, 3);
 }
 
 TEST(MissionMessages, APointerStaysUntilItsStepEndsAndAPhraseHoldsTheMissionUp) {

@@ -29,23 +29,45 @@ class HUDChatBox : public Component {
   Event<> OnShown;
   Event<> OnHidden;
 
-  /// Stays until it is hidden; a mission's message has a skip button.
+  /// Seconds that a pilot, who has an aircraft to fly meanwhile, needs to read a text calmly.
+  static float ReadingSeconds(std::string_view text);
+
+  /// Stays until it is hidden; a mission's message has a skip button. What someone says (a text with a speaker) stays
+  /// until it has been read: a text or a hide that comes sooner waits for that, and the last one to come is done then.
   void showBox(std::string_view text, bool isMissionMessage, ChatBoxPrefix prefix);
+  /// Stays at least as long as it takes to read, and takes the place of what was there at once.
   void showBox(std::string_view text, float timeInSeconds, ChatBoxPrefix prefix);
   void hideBox();
+  /// Seconds until what someone says in the box has been read; 0 when nobody's text is there.
+  float UnreadSeconds() const;
   /// Completes the running mission's step.
   void SkipMessage();
 
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDisable() override;
 
  private:
+  /// A show or a hide that waits for the text in the box to have been read.
+  struct Waiting {
+    bool hide = false;
+    std::string text;
+    ChatBoxPrefix prefix = ChatBoxPrefix::None;
+    float seconds = 0;
+    bool skippable = false;
+  };
+
   void Show(std::string_view text, ChatBoxPrefix prefix, float seconds, bool skippable);
+  void Hide();
   void FitBackground() const;
 
   float timeInSecondsToClose = 0;
   float time = 0;  ///< s shown so far
+  std::string shown_;
+  float readingSeconds_ = 0;  ///< 0 for a text without a speaker
+  float readFor_ = 0;         ///< s since the text came
+  std::optional<Waiting> waiting_;
 };
 
 }  // namespace kv

@@ -89,16 +89,25 @@ void MessageModule::OnUpdate() {
     delayCounter += RunningRealDelta();
     return;
   }
-  if (!messageInitialized) InitializeMessage();
-  if (!initialized) return;
-  counter += RunningRealDelta();
-  if (counter >= time) {
+  // Each text is read before the next takes its place, and the voice waits with it.
+  const HUDChatBox& box = *GameManager::ChatBox();
+  if (!messageInitialized) {
+    if (box.UnreadSeconds() > 0) return;
+    InitializeMessage();
+    if (!initialized) return;
+  }
+  const float delta = RunningRealDelta();
+  const bool segmentDue =
+      isAudio && messageIndex < std::ssize(messages) && counter + delta >= messages[messageIndex].time;
+  if (segmentDue && box.UnreadSeconds() > 0) return audioSource->Pause();
+  if (isAudio) audioSource->Resume();
+  counter += delta;
+  // A message that the mission waits for ends once it has been read, so that the next step doesn't cut it short.
+  if (counter >= time && !(HoldsMissionUp() && box.UnreadSeconds() > 0)) {
     GameManager::ChatBox()->hideBox();
     return HoldsMissionUp() ? Complete() : Stop();
   }
-  if (isAudio && messageIndex < std::ssize(messages) && counter >= messages[messageIndex].time) {
-    ShowSegment(messageIndex++);
-  }
+  if (segmentDue) ShowSegment(messageIndex++);
 }
 
 void MessageModule::InitializeMessage() {

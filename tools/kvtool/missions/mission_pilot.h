@@ -21,6 +21,9 @@ class MissionPilot {
   /// From the current step until the mission ends, or for `limit` seconds. True when it is won.
   bool Fly(float limit = 900);
 
+  /// In degrees: it never banks further, whatever a step's advice says.
+  void LimitBank(float degrees) { pilot_.maxBank = degrees; }
+
   /// Called as each step that takes time begins.
   std::function<void(const Module&)> onStep;
   /// Ends `Fly` early.

@@ -5,9 +5,12 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/text.h"
+#include "hud/messages/hud_chat_box.h"
 #include "kvtool/command.h"
 #include "kvtool/missions/mission_pilot.h"
 #include "missions/mission.h"
+#include "session/game_manager.h"
 
 namespace kv::tool {
 namespace {
@@ -47,11 +50,43 @@ void LogProgress(const Attempt& attempt) {
              state.position.z, state.height, state.speed * 3.6f, state.heading);
 }
 
-void Pilot(Harness& game, const Attempt& attempt, const Command::Arguments& arguments) {
+/// Logs each text of the message box as it goes, with how long it was up.
+class MessageTrace {
+ public:
+  void Look() {
+    const HUDChatBox& box = *GameManager::ChatBox();
+    const bool up = box.state == HUDChatBox::STATE_SHOW || box.state == HUDChatBox::STATE_HIDE_TO_SHOW;
+    std::string text = up ? box.texto->PlainText() : "";
+    if (text == shown_) return;
+    const double now = Time::Now();
+    if (!shown_.empty()) LogWarning("{:.1f} s up: {}", now - since_, shown_);
+    shown_ = std::move(text);
+    since_ = now;
+  }
+
+ private:
+  std::string shown_;
+  double since_ = 0;
+};
+
+void Pilot(Harness& game, const Attempt& attempt, const Command::Arguments& arguments, float& steepestBank) {
   MissionPilot pilot(game, *attempt.mission);
+  if (const std::string& bank = arguments.at("--max-bank"); !bank.empty()) {
+    const std::optional<double> degrees = ParseNumber(bank);
+    if (!degrees || *degrees <= 0) throw HarnessError("--max-bank wants degrees, not \"" + bank + "\"");
+    pilot.LimitBank(static_cast<float>(*degrees));
+  }
+  const bool trace = !arguments.at("--trace").empty();
+  MessageTrace messages;
+  pilot.stopWhen = [&] {
+    const FlightState state = FlightState::Of(*Harness::Aircraft());
+    if (!state.touching) steepestBank = std::max(steepestBank, std::abs(state.bank));
+    if (trace) messages.Look();
+    return false;
+  };
   const std::string& shots = arguments.at("--shots");
   pilot.onStep = [&](const Module& step) {
-    if (!arguments.at("--trace").empty()) LogProgress(attempt);
+    if (trace) LogProgress(attempt);
     if (shots.empty()) return;
     const std::string file = fmt::format("{}/{}_{}_{:02}.png", shots, WithoutExtension(FileName(attempt.mission->file)),
                                          attempt.aircraft, step.myIndex);
@@ -69,10 +104,11 @@ bool Try(const Attempt& attempt, const Command::Arguments& arguments) {
   if (handsOff) game.SetFramesPerSecond(25);
   game.StartFlight({.aircraft = attempt.aircraft, .mission = attempt.mission->Name()});
   const Mission& mission = *Mission::Instance;
+  float steepestBank = 0;
   if (handsOff) {
     game.RunUntil([&] { return mission.IsWon() || mission.HasFailed(); }, kLongestMission);
   } else {
-    Pilot(game, attempt, arguments);
+    Pilot(game, attempt, arguments, steepestBank);
   }
   const auto isAnnounced = [] { return Harness::FindWidget("MISSION ACCOMPLISHED").has_value(); };
   const bool won = mission.IsWon() && (handsOff || game.RunUntil(isAnnounced, 10));
@@ -82,6 +118,7 @@ bool Try(const Attempt& attempt, const Command::Arguments& arguments) {
                        {"won", won},
                        {"seconds", static_cast<int>(mission.missionTime)},
                        {"crashed", Harness::Aircraft()->destroyed},
+                       {"steepest_bank", std::round(steepestBank * 10) / 10},
                        {"errors", game.Errors()}}));
   return won != handsOff && game.Errors() == 0;
 }
@@ -103,7 +140,8 @@ const Command kMissions{"missions",
                         {{"name", "Only the missions whose name or file begins so"},
                          {"--first", "Only each mission's first aircraft", "", Kind::Flag},
                          {"--no-input", "Touch nothing, and expect to win nothing", "", Kind::Flag},
-                         {"--trace", "Log where the aircraft is as each step begins", "", Kind::Flag},
+                         {"--max-bank", "Never bank further than so many degrees"},
+                         {"--trace", "Log where the aircraft is as each step begins, and each text", "", Kind::Flag},
                          {"--shots", "Write a picture into this folder as each step begins"}},
                         FlyMissions};
 KV_COMMAND(kMissions);

@@ -134,7 +134,7 @@ bool FlyFigure(Harness& harness, TestPilot& pilot, const InputModule& step) {
   constexpr float kSteepClimb = 10;      // m/s
   constexpr float kClimbPitch = 30;      // degrees
   const bool roll = (step.input == BankDegrees || step.input == BankDegreesSigned) &&
-                    pilot.Figures().handling.rollRate >= kAerobaticRoll;
+                    pilot.Figures().handling.rollRate >= kAerobaticRoll && pilot.maxBank >= 180;
   const bool zoom = step.input == RateOfClimb && step.value > kSteepClimb;
   if (!roll && !zoom) return false;
   pilot.FlyUntil(

@@ -34,9 +34,15 @@ float TestPilot::StallSpeed() const { return figures_.StallSpeed(aircraft_->airc
 
 float TestPilot::ApproachSpeed() const { return figures_.ApproachSpeed(aircraft_->aircraftRigidBody->mass); }
 
+float TestPilot::TurningBank() const {
+  // Short of the most, since the roll runs on a little past what it aims at.
+  constexpr float kOvershoot = 1.5f;  // degrees
+  return std::min(steepestBank, maxBank - kOvershoot);
+}
+
 float TestPilot::TurnRadius(float speed) const {
   if (aircraft_->isHelicopter) return 2 * speed;
-  return Square(speed) / (kGravity * std::tan(steepestBank * kDegreesToRadians));
+  return Square(speed) / (kGravity * std::tan(TurningBank() * kDegreesToRadians));
 }
 
 void TestPilot::LetGo() {
@@ -83,7 +89,7 @@ void TestPilot::SteerAeroplane(const Course& course, const FlightState& state) {
   const float turnRate = turnGain * DeltaAngle(state.track, course.track) * kDegreesToRadians;
   // Low or slow, the bank is kept shallow.
   const float bankLimit =
-      std::min({steepestBank, 4 + state.height, Lerp(15, 75, InverseLerp(1.15f, 2.2f, state.speed / stall))});
+      std::min({TurningBank(), 4 + state.height, Lerp(15, 75, InverseLerp(1.15f, 2.2f, state.speed / stall))});
   SetBank(Clamp(std::atan(turnRate * state.speed / kGravity) * kRadiansToDegrees, -bankLimit, bankLimit), state);
 
   // Speed that is nearly gone is not traded for height.

@@ -41,6 +41,8 @@ class TestPilot {
   float clearance = 60;
   /// In degrees; it starts at what suits the aircraft.
   float steepestBank = 30;
+  /// In degrees: it never banks further, whatever `steepestBank` or a figure asks for.
+  float maxBank = kInfinity;
   /// The flaps and gear to fly with. Taking off and landing set it.
   Setup setup = Setup::Clean;
 
@@ -49,6 +51,8 @@ class TestPilot {
   /// In m/s, at the present mass and with full flaps; 0 for a helicopter.
   float StallSpeed() const;
   float TurnRadius(float speed) const;
+  /// The bank that it turns with, in degrees.
+  float TurningBank() const;
 
   /// Straight ahead from a standstill, or straight up, to 30 m above the starting point.
   bool TakeOff();
