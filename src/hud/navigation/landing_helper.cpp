@@ -97,7 +97,9 @@ void LandingHelper::OnLateUpdate() {
   textCounter += Time::Delta();
   if (textCounter >= kTextSeconds) RefreshTexts();
   PlaceMarker();
-  for (Text* text : {textETA, textDistance}) text->SetEnabled(!useWorldPositionText && objectiveOnScreen);
+  for (Text* text : {textETA, textDistance}) {
+    text->SetEnabled(!useWorldPositionText && (objectiveOnScreen || labelBesidePin));
+  }
   spinningArrow->SetEnabled(!useWorldPositionArrow && objectiveOnScreen);
   if (useWorldPositionArrow) objectivePin->SetEnabled(!objectiveOnScreen);
 }
@@ -121,6 +123,7 @@ void LandingHelper::PlaceMarker() {
   const Rect onScreen = BoxAround(middle, room.area.Size() - 2 * kEdgeMargin * Scale());
   const bool inSight = seen.z >= 0 && onScreen.Contains(point);
   // An objective behind the HUD, or too near the edge for its pin and label, counts as off the screen.
+  labelBesidePin = false;
   objectiveOnScreen = inSight && PlaceOnScreen(room, point);
   if (objectiveOnScreen) {
     targetRect->SetScreenPosition(point);
@@ -148,22 +151,29 @@ bool LandingHelper::PlaceOnScreen(const MarkerRoom& room, Vec2 objective) {
   if (!IsEmpty(mark) && !room.Fits(mark)) return false;
   if (useWorldPositionText) return true;
 
+  if (IsEmpty(mark)) mark = BoxAround(objective, Vec2(0));
+  const std::optional<Vec2> centre = LabelPlace(room, mark);
+  if (!centre) return false;
+  label->SetLocalPosition((*centre - objective) / scale);
+  label->SetAngle(0);
+  return true;
+}
+
+std::optional<Vec2> LandingHelper::LabelPlace(const MarkerRoom& room, const Rect& mark) const {
+  const float scale = Scale();
   float width = 0;
   for (Text* text : {textDistance, textETA}) width = std::max(width, text->TextBounds().width);
   const Vec2 size = Vec2(width + 2 * kLabelPadding, label->Size().y) * scale;
-  if (IsEmpty(mark)) mark = BoxAround(objective, Vec2(0));
   const float gap = kLabelGap * scale;
   const Rect& area = room.area;
-  const float across = Clamp(objective.x, area.x + size.x / 2, area.Max().x - size.x / 2);
+  const float across = Clamp(mark.Center().x, area.x + size.x / 2, area.Max().x - size.x / 2);
   const float along = Clamp(mark.Center().y, area.y + size.y / 2, area.Max().y - size.y / 2);
   // Below first, as it reads; then above, and to either side.
   for (const Vec2& centre : {Vec2(across, mark.y - gap - size.y / 2), Vec2(across, mark.Max().y + gap + size.y / 2),
                              Vec2(mark.x - gap - size.x / 2, along), Vec2(mark.Max().x + gap + size.x / 2, along)}) {
-    if (!room.Fits(BoxAround(centre, size))) continue;
-    label->SetLocalPosition((centre - objective) / scale);
-    return true;
+    if (room.Fits(BoxAround(centre, size))) return centre;
   }
-  return false;
+  return std::nullopt;
 }
 
 void LandingHelper::PlaceAtEdge(const MarkerRoom& room, Vec2 direction) {
@@ -185,7 +195,19 @@ void LandingHelper::PlaceBeside(const MarkerRoom& room, Vec2 objective) {
   // Whichever way it turns, the pin stays within the square on its diagonal.
   const float reach = Length(objectivePin->Transform()->Size()) * Scale();
   const Vec2 place = room.NearestFit(objective, Vec2(reach)).value_or(objective);
-  PointPin(place, LengthSquared(objective - place) > 1 ? objective - place : Vec2(0, -1));
+  const Vec2 direction = LengthSquared(objective - place) > 1 ? objective - place : Vec2(0, -1);
+  PointPin(place, direction);
+  // The objective is in sight, so its distance and time still matter: the label goes beside the pin, upright.
+  const std::optional<Vec2> centre = LabelPlace(room, BoxAround(place, Vec2(reach)));
+  labelBesidePin = centre.has_value();
+  if (!centre) return;
+  const float angle = std::atan2(direction.x, -direction.y);
+  const Vec2 offset = (*centre - place) / Scale();
+  const float cosine = std::cos(angle);
+  const float sine = std::sin(angle);
+  // The pin's turn turns its children too; the label takes it back.
+  label->SetLocalPosition(Vec2(offset.x * cosine + offset.y * sine, -offset.x * sine + offset.y * cosine));
+  label->SetAngle(-angle * kRadiansToDegrees);
 }
 
 void LandingHelper::PointPin(Vec2 place, Vec2 direction) {

@@ -38,6 +38,8 @@ class LandingHelper : public Component {
   std::string etaTxt, distanceTxt;
   bool isEnabled = false;
   bool objectiveOnScreen = true;
+  /// The objective is in sight behind the HUD, and its label stands beside the pin that points at it.
+  bool labelBesidePin = false;
   /// In the scene.
   Vec3 objectivePosition;
   /// Followed while the objective is not static.
@@ -73,6 +75,8 @@ class LandingHelper : public Component {
   /// At the free place nearest an objective that the HUD hides, pointing at it.
   void PlaceBeside(const MarkerRoom& room, Vec2 objective);
   void PointPin(Vec2 place, Vec2 direction);
+  /// Where the label's centre fits whole beside what marks the objective, below it first; none where it fits nowhere.
+  std::optional<Vec2> LabelPlace(const MarkerRoom& room, const Rect& mark) const;
   /// The pixels of a canvas unit.
   float Scale() const;
 
