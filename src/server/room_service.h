@@ -34,6 +34,18 @@ class RoomService {
   static constexpr double kCallsPerSecondToOne = 50;
   static constexpr double kCallBurstToOne = 60;
 
+  /// What one player may make the server send, over all its receivers together: calls, objects, its arrival and its
+  /// leaving, and anything else relayed. A delivery is one packet to one receiver. In a full room a call to all is 255
+  /// deliveries of some 30 to 110 bytes each. A pilot changes a light, a leg, the flaps or an engine a few times a
+  /// second at most: the rate allows six calls to all a second. The burst covers an arrival (the greeting, the object
+  /// and "ConfigNewPlayer", about 1,300 deliveries) and then every light, leg, flap and engine of the largest aircraft
+  /// changing at once, a crash with its engines and a revive: about forty calls to all. The bytes allow for the longest
+  /// names.
+  static constexpr double kRelayedPerSecond = 1500;
+  static constexpr double kRelayedBurst = 12000;
+  static constexpr double kRelayedBytesPerSecond = 128 << 10;
+  static constexpr double kRelayedBytesBurst = 1 << 20;
+
   RoomService(RoomTransport& transport, ServerLog log) : transport_(transport), log_(std::move(log)) {}
 
   void Connect(ConnectionId connection, std::string address);
@@ -59,6 +71,16 @@ class RoomService {
     StateValues state{};
     bool stateIsNew = false;
   };
+  /// A player's allowance of deliveries and of bytes, each a token bucket. A cost is taken whole or not at all.
+  class RelayBudget {
+   public:
+    bool Take(size_t deliveries, size_t bytes, Clock::time_point now);
+
+   private:
+    double deliveries_ = kRelayedBurst;
+    double bytes_ = kRelayedBytesBurst;
+    Clock::time_point last_{};
+  };
   struct Client {
     ConnectionId connection = 0;
     std::string address;
@@ -69,6 +91,7 @@ class RoomService {
     std::array<std::optional<OwnedObject>, kMaxObjectsPerPlayer> objects{};
     /// What it may still call each member of its room, by their connection.
     std::map<ConnectionId, RateLimit> callsTo{};
+    RelayBudget relayed{};
 
     OwnedObject* Find(uint8_t slot) { return slot < objects.size() && objects[slot] ? &*objects[slot] : nullptr; }
   };
@@ -86,7 +109,10 @@ class RoomService {
   Offence Call(Client& client, PacketReader& packet, Clock::time_point now);
   Offence State(Client& client, PacketReader& packet);
 
-  void Admit(Client& client, Room& room);
+  /// Takes the cost of sending this packet to this many from the client's budget; an offence when it can't.
+  Offence Charge(Client& client, size_t receivers, const PacketWriter& packet);
+  Offence Charge(Client& client, size_t deliveries, size_t bytes);
+  Offence Admit(Client& client, Room& room);
   void Refuse(const Client& client, ServerMessage answer, std::string_view roomName, RoomRefusal refusal);
   void Remove(Client& client, std::string_view cause);
   void AnnounceRoom(const Room& room);
@@ -96,12 +122,15 @@ class RoomService {
   static std::string Label(const Client& client);
 
   static constexpr std::string_view kMalformed = "malformed packet";
+  static constexpr std::string_view kOverBudget = "too much to relay";
 
   RoomTransport& transport_;
   ServerLog log_;
   std::map<ConnectionId, Client> clients_;
   /// By version string and name.
   std::map<std::pair<std::string, std::string>, Room> rooms_;
+  /// When the packet being handled arrived.
+  Clock::time_point arrived_{};
   PlayerId nextPlayer_ = 1;
   PacketWriter writer_;
   std::vector<ConnectionId> receivers_;
