@@ -164,9 +164,8 @@ RoomService::Offence RoomService::Admit(Client& client, Room& room) {
   size_t bytes = kGreetingBytes + room.name.size();
   for (const ConnectionId member : room.members) {
     const Client& other = clients_.at(member);
-    const auto objects = static_cast<size_t>(std::ranges::count_if(other.objects, [](const auto& object) {
-      return object.has_value();
-    }));
+    const auto objects = static_cast<size_t>(
+        std::ranges::count_if(other.objects, [](const auto& object) { return object.has_value(); }));
     deliveries += 2 + objects;
     bytes += 2 * kGreetingBytes + other.name.size() + client.name.size() + objects * kObjectBytes;
   }

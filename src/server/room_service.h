@@ -39,10 +39,10 @@ class RoomService {
   /// deliveries of some 30 to 110 bytes each. A pilot changes a light, a leg, the flaps or an engine a few times a
   /// second at most: the rate allows six calls to all a second. The burst covers an arrival (the greeting, the object
   /// and "ConfigNewPlayer", about 1,300 deliveries) and then every light, leg, flap and engine of the largest aircraft
-  /// changing at once, a crash with its engines and a revive: about forty calls to all. The bytes allow for the longest
-  /// names.
+  /// changing at once, a crash with its engines and a revive, about forty calls to all, with a fifth to spare. The
+  /// bytes allow 85 a delivery steadily and 65 in the burst, where the game's calls have about 40.
   static constexpr double kRelayedPerSecond = 1500;
-  static constexpr double kRelayedBurst = 12000;
+  static constexpr double kRelayedBurst = 16000;
   static constexpr double kRelayedBytesPerSecond = 128 << 10;
   static constexpr double kRelayedBytesBurst = 1 << 20;
 

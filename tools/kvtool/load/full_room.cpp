@@ -75,8 +75,7 @@ struct Book {
 class Resident : private RoomListener, private RoomObjectListener {
  public:
   Resident(uint16_t port, int index, int count, const Book& book)
-      : index_(index), count_(count), book_(book), nextAll_(count), nextOne_(count), okAll_(count),
-        lastState_(count) {
+      : index_(index), count_(count), book_(book), nextAll_(count), nextOne_(count), okAll_(count), lastState_(count) {
     client_.SetPlayerName(Name(index));
     client_.Connect({"127.0.0.1", port}, kVersion);
   }
@@ -281,13 +280,14 @@ class CrowdMember : private RoomListener, private RoomObjectListener {
 class Probe : private RoomListener, private RoomObjectListener {
  public:
   /// `full`: asks for the full room and waits to be refused; otherwise asks for another room, making it if need be.
-  Probe(uint16_t port, bool full) : full_(full), thread_([this, port](const std::stop_token& stop) {
-    for (int number = 1; !stop.stop_requested(); ++number) {
-      const Clock::time_point start = Clock::now();
-      Try(port, number, stop);
-      std::this_thread::sleep_until(start + kProbeInterval);
-    }
-  }) {}
+  Probe(uint16_t port, bool full)
+      : full_(full), thread_([this, port](const std::stop_token& stop) {
+          for (int number = 1; !stop.stop_requested(); ++number) {
+            const Clock::time_point start = Clock::now();
+            Try(port, number, stop);
+            std::this_thread::sleep_until(start + kProbeInterval);
+          }
+        }) {}
   ~Probe() { thread_ = {}; }
 
   /// The slowest answer of those that started at `from` or later; the limit when one never came.
@@ -423,7 +423,8 @@ class Crowd {
     const int members = row_ == CrowdRow::Objects ? 0 : row_ == CrowdRow::Deaf ? count - heartbeaters : count;
     for (int index = 1; index <= members; ++index) {
       std::string name = fmt::format("Crowd{}", index);
-      if (row_ == CrowdRow::Deaf) name = fmt::format("{}{}", index <= count / 2 - heartbeaters ? "Deaf" : "Loud", index);
+      if (row_ == CrowdRow::Deaf)
+        name = fmt::format("{}{}", index <= count / 2 - heartbeaters ? "Deaf" : "Loud", index);
       members_.emplace_back(port_, name);
       if (row_ != CrowdRow::Baseline && row_ != CrowdRow::Outsiders) offenders_.insert(name);
       if (name.starts_with("Deaf")) deaf_.insert(name);
@@ -460,7 +461,7 @@ class Crowd {
         case CrowdRow::AllLarge:
         case CrowdRow::Deaf: {
           callsDue += seconds * (fast && row_ != CrowdRow::AllLarge && row_ != CrowdRow::Deaf ? kFastCallsPerSecond
-                                                                                               : kSlowCallsPerSecond);
+                                                                                              : kSlowCallsPerSecond);
           const bool toOne = row_ == CrowdRow::OneTarget;
           const auto& arguments = row_ == CrowdRow::AllLarge || row_ == CrowdRow::Deaf ? large : small;
           for (; callsDue >= 1; callsDue -= 1) {
@@ -485,8 +486,8 @@ class Crowd {
           triesDue += seconds * kOutsiderTriesPerSecond;
           for (; triesDue >= 1; triesDue -= 1) {
             for (RawRoomClient& outsider : raw_) {
-              if (outsider.Heard(ServerMessage::Welcome)) outsider.SendReliable(
-                  writer.Begin(ClientMessage::JoinRoom, kFullRoom).Bytes());
+              if (outsider.Heard(ServerMessage::Welcome))
+                outsider.SendReliable(writer.Begin(ClientMessage::JoinRoom, kFullRoom).Bytes());
             }
           }
           break;
@@ -660,8 +661,8 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
       const int took = Ms(drop.heard - crowd.OffenceFrom());
       int& slowest = crowd.IsDeaf(drop.who) ? deafDropMs : overBudgetDropMs;
       slowest = std::max(slowest, took);
-      const std::string cause = fmt::format("{}: {}", drop.who.substr(0, drop.who.find_first_of("0123456789")),
-                                            drop.cause);
+      const std::string cause =
+          fmt::format("{}: {}", drop.who.substr(0, drop.who.find_first_of("0123456789")), drop.cause);
       if (std::ranges::find(causes, cause) == causes.end()) causes.push_back(cause);
     } else if (!crowd.IsCrowd(drop.who)) {
       calmDropped.push_back(drop.who + ": " + drop.cause);
@@ -682,29 +683,30 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
                       overBudgetDropMs <= kMaxOverBudgetDropMs && deafDropMs <= kMaxDeafDropMs &&
                       peakMegabytes < kMaxServerMegabytes;
   for (const std::string& each : calmDropped) LogInfo("{}: well-behaved {}", CrowdRowName(row), each);
-  return Data::Map({{"row", CrowdRowName(row)},
-                    {"players", scale.calm + scale.crowd},
-                    {"seconds", Seconds(end - start).count()},
-                    {"lost_calls", lost},
-                    {"repeated_calls", repeated},
-                    {"calm_dropped", static_cast<int64_t>(calmDropped.size())},
-                    {"calm_causes", std::vector<std::string>(calmDropped.begin(),
-                                                             calmDropped.begin() + std::min<size_t>(calmDropped.size(), 5))},
-                    {"worst_state_gap_ms", worstGapMs},
-                    {"p99_call_ms", Percentile99(residents)},
-                    {"newcomer_ms", newcomerMs},
-                    {"newcomers", elsewhere.Tries(start)},
-                    {"full_room_refusal_ms", refusalMs},
-                    {"offenders", offenders},
-                    {"offenders_dropped", static_cast<int64_t>(offendersDropped.size())},
-                    {"over_budget_drop_ms", overBudgetDropMs},
-                    {"deaf_drop_ms", deafDropMs},
-                    {"causes", causes},
-                    {"server_cpu", cores},
-                    {"worst_round_ms", worstRoundMs},
-                    {"longest_round_ms", longestRoundMs},
-                    {"server_peak_mb", peakMegabytes},
-                    {"passed", passed}});
+  return Data::Map(
+      {{"row", CrowdRowName(row)},
+       {"players", scale.calm + scale.crowd},
+       {"seconds", Seconds(end - start).count()},
+       {"lost_calls", lost},
+       {"repeated_calls", repeated},
+       {"calm_dropped", static_cast<int64_t>(calmDropped.size())},
+       {"calm_causes",
+        std::vector<std::string>(calmDropped.begin(), calmDropped.begin() + std::min<size_t>(calmDropped.size(), 5))},
+       {"worst_state_gap_ms", worstGapMs},
+       {"p99_call_ms", Percentile99(residents)},
+       {"newcomer_ms", newcomerMs},
+       {"newcomers", elsewhere.Tries(start)},
+       {"full_room_refusal_ms", refusalMs},
+       {"offenders", offenders},
+       {"offenders_dropped", static_cast<int64_t>(offendersDropped.size())},
+       {"over_budget_drop_ms", overBudgetDropMs},
+       {"deaf_drop_ms", deafDropMs},
+       {"causes", causes},
+       {"server_cpu", cores},
+       {"worst_round_ms", worstRoundMs},
+       {"longest_round_ms", longestRoundMs},
+       {"server_peak_mb", peakMegabytes},
+       {"passed", passed}});
 }
 
 }  // namespace kv::tool
