@@ -29,10 +29,12 @@ class RoomService {
   using Clock = std::chrono::steady_clock;
 
   /// A player calls another when something about its aircraft changes: a few calls at a time, and a handful a second,
-  /// far below this. A call to all counts for each receiver. The burst covers every light, leg and engine changing at
-  /// once; eighty senders at their burst still queue less for one player than counts as not keeping up.
+  /// far below this. A call to all counts for each receiver. The burst covers every light, leg, flap and engine of the
+  /// largest aircraft changing at once, and a crash and a revive; one who keeps calling past the rate has spent it
+  /// within a few seconds. Eighty senders at their burst still queue less for one player than counts as not keeping
+  /// up.
   static constexpr double kCallsPerSecondToOne = 50;
-  static constexpr double kCallBurstToOne = 60;
+  static constexpr double kCallBurstToOne = 45;
 
   /// What one player may make the server send, over all its receivers together: calls, objects, its arrival and its
   /// leaving, and anything else relayed. A delivery is one packet to one receiver. In a full room a call to all is 255

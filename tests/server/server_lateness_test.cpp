@@ -54,8 +54,9 @@ TEST(ServerLateness, NobodyIsBlamedForTheServersOwnLatenessButTheDeafAreDropped)
        [](Room& room) {
          kill(room.server.Pid(), SIGSTOP);
          const std::vector<CallArgument> large{std::string(235, 'l'), std::string(235, 'L')};
-         for (size_t caller = 0; caller < 3; ++caller) {
-           for (int call = 0; call < 50; ++call) room.players[caller]->Call(kAllPlayers, "Noise", large);
+         // Each within its burst to one player, and together more than a client that stops reading may have waiting.
+         for (const auto& caller : room.players) {
+           for (int call = 0; call < 40; ++call) caller->Call(kAllPlayers, "Noise", large);
          }
          std::this_thread::sleep_for(milliseconds(300));
          FillSocket(room.server.Port());
@@ -94,7 +95,7 @@ TEST(ServerLateness, NobodyIsBlamedForTheServersOwnLatenessButTheDeafAreDropped)
     Room room{server, players};
     row.act(room);
 
-    ASSERT_TRUE(players[3]->Call(kAllPlayers, "After") && players[0]->Hears("Di: After")) << row.what;
+    EXPECT_TRUE(players[3]->Call(kAllPlayers, "After") && players[0]->Hears("Di: After")) << row.what;
     for (const auto& player : players) EXPECT_THAT(player->heard, testing::Not(testing::Contains("lost"))) << row.what;
     const std::string log = *ReadFile(state / "log.txt");
     std::vector<std::string> dropped;

@@ -29,7 +29,8 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr std::string_view kFullRoom = "full";
 constexpr std::string_view kOtherRoom = "elsewhere";
-constexpr std::string_view kVersion = "crowd";
+/// As the raw clients of the attacks give it.
+constexpr std::string_view kVersion = "attacks";
 constexpr uint8_t kPlayerLimit = 255;
 
 constexpr size_t kResidentThreads = 3;
@@ -511,17 +512,22 @@ class Crowd {
 
   const std::set<std::string>& Offenders() const { return offenders_; }
   bool IsDeaf(const std::string& name) const { return deaf_.contains(name); }
-  bool IsCrowd(const std::string& name) const {
-    return offenders_.contains(name) || name.starts_with("Crowd") || name.starts_with("Out");
-  }
   Clock::time_point OffenceFrom() const { return offenceFrom_; }
 
  private:
   void EnterOutsiders(Clock::time_point end) {
-    for (int index = 1; index <= scale_.outsiders; ++index) raw_.emplace_back(port_);
+    // A few at a time: a crowd of handshakes at once would only see the oldest crowded out.
+    constexpr int kHandshakesAtOnce = 40;
     PacketWriter writer;
-    std::vector<bool> greeted(raw_.size());
-    while (Clock::now() < end && !std::ranges::all_of(greeted, std::identity())) {
+    std::vector<bool> greeted;
+    while (Clock::now() < end &&
+           (std::ssize(raw_) < scale_.outsiders || !std::ranges::all_of(greeted, std::identity()))) {
+      if (std::ranges::all_of(greeted, std::identity())) {
+        for (int count = 0; count < kHandshakesAtOnce && std::ssize(raw_) < scale_.outsiders; ++count) {
+          raw_.emplace_back(port_);
+          greeted.push_back(false);
+        }
+      }
       for (size_t index = 0; index < raw_.size(); ++index) {
         raw_[index].Service();
         if (greeted[index] || !raw_[index].Connected()) continue;
@@ -654,6 +660,7 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
   std::set<std::string> offendersDropped;
   int overBudgetDropMs = 0;
   int deafDropMs = 0;
+  int othersDropped = 0;
   for (const Drop& drop : ReadDrops(lines)) {
     if (drop.heard < book.from) continue;
     if (crowd.Offenders().contains(drop.who)) {
@@ -664,8 +671,10 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
       const std::string cause =
           fmt::format("{}: {}", drop.who.substr(0, drop.who.find_first_of("0123456789")), drop.cause);
       if (std::ranges::find(causes, cause) == causes.end()) causes.push_back(cause);
-    } else if (!crowd.IsCrowd(drop.who)) {
+    } else if (drop.who.starts_with("Calm") || drop.who.starts_with("Newcomer") || drop.who.starts_with("Knock")) {
       calmDropped.push_back(drop.who + ": " + drop.cause);
+    } else {
+      ++othersDropped;
     }
   }
   for (size_t index = 0; index < residents.size(); ++index) {
