@@ -69,6 +69,8 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
     Clock::time_point opened;
     /// The sequence number of the last reliable packet handed on from the ordered channel.
     uint16_t reliableReceived = 0;
+    /// Since when something sent to it has waited for its acknowledgement, as the checks saw it.
+    std::optional<Clock::time_point> awaitingSince{};
   };
 
   void Run(const std::stop_token& stop) {
@@ -163,10 +165,19 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
   /// Silence is judged only when the server has read all that arrived, and never for time that it owes itself.
   void CheckConnections(Clock::time_point now, bool caughtUp) {
     for (auto next = connections_.begin(); next != connections_.end();) {
-      const auto [id, connection] = *next++;
+      const ConnectionId id = next->first;
+      Connection& connection = (next++)->second;
       ENetPeer& peer = Peer(id);
+      // A client that had nothing to acknowledge has not failed to.
+      if (enet_list_empty(&peer.sentReliableCommands)) {
+        connection.awaitingSince.reset();
+      } else if (!connection.awaitingSince) {
+        connection.awaitingSince = now;
+      }
+      const Clock::duration awaiting = connection.awaitingSince ? now - *connection.awaitingSince : Clock::duration{};
       const Clock::duration silence = caughtUp ? guard_.Silence(id, now) : Clock::duration{};
-      const Clock::duration deaf = caughtUp ? guard_.AcknowledgementSilence(id, now) : Clock::duration{};
+      const Clock::duration deaf =
+          caughtUp ? std::min(guard_.AcknowledgementSilence(id, now), awaiting) : Clock::duration{};
       const size_t queued = QueuedBytes(peer);
       if (silence > kSilenceLimit) {
         Drop(id, "timed out");
@@ -174,8 +185,7 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
         Drop(id, "no greeting");
       } else if (queued > kMaxQueuedBytes) {
         Drop(id, "does not keep up");
-      } else if ((queued > kStoppedReadingBytes && deaf > kStoppedReadingSilence) ||
-                 (!enet_list_empty(&peer.sentReliableCommands) && deaf > kSilenceLimit)) {
+      } else if ((queued > kStoppedReadingBytes && deaf > kStoppedReadingSilence) || deaf > kSilenceLimit) {
         Drop(id, "stopped reading");
       }
     }

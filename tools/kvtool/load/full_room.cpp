@@ -19,6 +19,7 @@
 #include "kvtool/load/attacks_raw.h"
 #include "kvtool/load/attacks_watch.h"
 #include "online/rooms/room_client.h"
+#include "server/room_service.h"
 
 namespace kv::tool {
 namespace {
@@ -59,6 +60,8 @@ constexpr size_t kSmallArgumentBytes = 40;
 constexpr size_t kLargeArgumentBytes = 235;
 constexpr double kObjectChurnPerSecond = 40;
 constexpr double kOutsiderTriesPerSecond = 20;
+/// Calls to all at once: as many as one player may send each receiver at once.
+constexpr double kAtBudgetBurst = 44;
 
 int Ms(Clock::duration duration) { return static_cast<int>(duration / milliseconds(1)); }
 
@@ -427,7 +430,10 @@ class Crowd {
       if (row_ == CrowdRow::Deaf)
         name = fmt::format("{}{}", index <= count / 2 - heartbeaters ? "Deaf" : "Loud", index);
       members_.emplace_back(port_, name);
-      if (row_ != CrowdRow::Baseline && row_ != CrowdRow::Outsiders) offenders_.insert(name);
+      if (row_ == CrowdRow::AtBudget) name = fmt::format("Budget{}", index);
+      if (row_ != CrowdRow::Baseline && row_ != CrowdRow::Outsiders && row_ != CrowdRow::AtBudget) {
+        offenders_.insert(name);
+      }
       if (name.starts_with("Deaf")) deaf_.insert(name);
     }
     while (Clock::now() < end && !std::ranges::all_of(members_, &CrowdMember::Entered)) {
@@ -492,6 +498,15 @@ class Crowd {
             }
           }
           break;
+        case CrowdRow::AtBudget: {
+          // All that the budget allows at once, and then just under its rate.
+          const double perSecond = RoomService::kRelayedPerSecond / kPlayerLimit - 0.1;
+          callsDue += std::exchange(burstSent_, true) ? seconds * perSecond : kAtBudgetBurst;
+          for (; callsDue >= 1; callsDue -= 1) {
+            for (CrowdMember& member : members_) member.Client().Call(*member.Object(), kAllPlayers, "Noise", small);
+          }
+          break;
+        }
         case CrowdRow::Baseline: break;
       }
       for (CrowdMember& member : members_) {
@@ -548,6 +563,7 @@ class Crowd {
   std::set<std::string> offenders_;
   std::set<std::string> deaf_;
   Clock::time_point offenceFrom_;
+  bool burstSent_ = false;
 };
 
 }  // namespace
@@ -561,6 +577,7 @@ std::string_view CrowdRowName(CrowdRow row) {
     case CrowdRow::Deaf: return "deaf";
     case CrowdRow::Objects: return "objects";
     case CrowdRow::Outsiders: return "outsiders";
+    case CrowdRow::AtBudget: return "at budget";
   }
   return "";
 }
@@ -671,7 +688,8 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
       const std::string cause =
           fmt::format("{}: {}", drop.who.substr(0, drop.who.find_first_of("0123456789")), drop.cause);
       if (std::ranges::find(causes, cause) == causes.end()) causes.push_back(cause);
-    } else if (drop.who.starts_with("Calm") || drop.who.starts_with("Newcomer") || drop.who.starts_with("Knock")) {
+    } else if (drop.who.starts_with("Calm") || drop.who.starts_with("Newcomer") || drop.who.starts_with("Knock") ||
+               drop.who.starts_with("Budget")) {
       calmDropped.push_back(drop.who + ": " + drop.cause);
     } else {
       ++othersDropped;

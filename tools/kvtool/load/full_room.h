@@ -17,10 +17,11 @@ enum class CrowdRow {
   Deaf,       ///< Half stop reading, some of them still saying they are there; the other half call all, large.
   Objects,    ///< Each keeps two objects and destroys and re-creates one, fast.
   Outsiders,  ///< Many others ask to join the full room, again and again.
+  AtBudget,   ///< Calls to all, as many as the budget of what one player may make the server send allows.
 };
-inline constexpr std::array kAllCrowdRows = {CrowdRow::Baseline, CrowdRow::OneTarget, CrowdRow::AllSmall,
-                                             CrowdRow::AllLarge, CrowdRow::Deaf,      CrowdRow::Objects,
-                                             CrowdRow::Outsiders};
+inline constexpr std::array kAllCrowdRows = {CrowdRow::Baseline,  CrowdRow::OneTarget, CrowdRow::AllSmall,
+                                             CrowdRow::AllLarge,  CrowdRow::Deaf,      CrowdRow::Objects,
+                                             CrowdRow::Outsiders, CrowdRow::AtBudget};
 /// "baseline", "one target", ... as the JSON lines name them.
 std::string_view CrowdRowName(CrowdRow row);
 std::optional<CrowdRow> CrowdRowNamed(std::string_view name);

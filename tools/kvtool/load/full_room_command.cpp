@@ -28,8 +28,8 @@ const Command kFullRoom{
     "and measures what the well-behaved, newcomers and the server see",
     {{"--seconds", "How long the row's players do their thing", "30"},
      {"--row",
-      "Only this one: \"baseline\", \"one target\", \"all small\", \"all large\", \"deaf\", \"objects\" or "
-      "\"outsiders\"",
+      "Only this one: \"baseline\", \"one target\", \"all small\", \"all large\", \"deaf\", \"objects\", "
+      "\"outsiders\" or \"at budget\"",
       ""}},
     FullRoom};
 KV_COMMAND(kFullRoom);
