@@ -83,6 +83,7 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
       const Clock::time_point start = Clock::now();
       if (previousStart) TimeRound(start - *previousStart, start);
       previousStart = start;
+      service_.Relay();
       const bool caughtUp = ReceiveUntil(start + kReceiveBudget);
       const Clock::time_point now = Clock::now();
       if (guard_.SocketOverflowed()) guard_.Excuse(now);
@@ -100,7 +101,9 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
         SendHeartbeats();
         nextHeartbeat = now + kHeartbeatInterval;
       }
+      const Clock::time_point sending = Clock::now();
       enet_host_flush(host_.get());
+      lastRound_ = {now - start, sending - now, Clock::now() - sending};
       if (caughtUp) std::this_thread::sleep_until(start + kServiceInterval);
     }
     for (const auto& [id, connection] : connections_) enet_peer_disconnect_now(&Peer(id), 0);
@@ -112,9 +115,14 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
     longestRound_ = std::max(longestRound_, took);
     if (took >= kLateRound) guard_.Excuse(now);
     if (took < kLongRound) return;
-    longRound_ = std::max(longRound_, took);
+    if (took > longRound_) {
+      longRound_ = took;
+      longRoundParts_ = lastRound_;
+    }
     if (now < nextLongRoundLog_) return;
-    log_(fmt::format("a round took {} ms", Ms(std::exchange(longRound_, {}))));
+    log_(fmt::format("a round took {} ms: reading {}, states and checks {}, sending {}", Ms(longRound_),
+                     Ms(longRoundParts_.reading), Ms(longRoundParts_.checking), Ms(longRoundParts_.sending)));
+    longRound_ = {};
     nextLongRoundLog_ = now + kLongRoundLogInterval;
   }
 
@@ -122,11 +130,9 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
   bool ReceiveUntil(Clock::time_point deadline) {
     ENetEvent event;
     while (Clock::now() < deadline) {
-      // ENet reads a few hundred datagrams at a time, so having nothing to hand on does not mean that it read all.
-      if (enet_host_service(host_.get(), &event, 0) <= 0) {
-        if (!guard_.Unread()) return true;
-        continue;
-      }
+      // ENet reads a few hundred datagrams at a time, so having nothing to hand on does not mean that it read all; the
+      // rest waits for the next round, which sends what this one made to go out first.
+      if (enet_host_service(host_.get(), &event, 0) <= 0) return !guard_.Unread();
       const ConnectionId id = event.peer->incomingPeerID;
       const Clock::time_point now = Clock::now();
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -226,6 +232,14 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
   RoomService service_;
   std::map<ConnectionId, Connection> connections_;
   std::vector<ConnectionId> heartbeatReceivers_;
+  /// Where a round's time went; what is left of it was spent waiting.
+  struct RoundParts {
+    Clock::duration reading{};
+    Clock::duration checking{};
+    Clock::duration sending{};
+  };
+  RoundParts lastRound_{};
+  RoundParts longRoundParts_{};
   Clock::duration longestRound_{};
   Clock::duration longRound_{};
   Clock::time_point nextLongRoundLog_{};

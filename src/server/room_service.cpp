@@ -117,6 +117,8 @@ RoomService::Offence RoomService::LeaveRoom(Client& client, PacketReader& packet
   const bool master = client.room->members.front() == client.connection;
   constexpr size_t kLeavingBytes = 8;
   if (const Offence offence = Charge(client, others * (master ? 2 : 1), others * kLeavingBytes)) return offence;
+  // What it sent before it left goes before the news that it left.
+  for (const Relayed& message : client.waiting) TrySend(client, message, true);
   Remove(client, "by request");
   Send(client, writer_.Begin(ServerMessage::RoomLeft));
   return std::nullopt;
@@ -129,8 +131,53 @@ RoomService::Offence RoomService::SetRoomVisible(Client& client, PacketReader& p
   writer_.Begin(ServerMessage::RoomChanged, client.player, visible);
   if (const Offence offence = Charge(client, client.room->members.size() - 1, writer_)) return offence;
   client.room->visible = visible;
-  SendToOthers(client, writer_);
+  RelayFrom(client, writer_, Relayed::To::Others);
   return std::nullopt;
+}
+
+void RoomService::RelayFrom(Client& sender, const PacketWriter& packet, Relayed::To to, PlayerId target) {
+  const PacketBytes bytes = packet.Bytes();
+  Relayed message{{bytes.begin(), bytes.end()}, to, target, nextPlayer_ - 1};
+  if (sender.waiting.empty() && TrySend(sender, message, false)) return;
+  if (sender.waiting.empty()) senders_.push_back(sender.connection);
+  sender.waiting.push_back(std::move(message));
+}
+
+bool RoomService::TrySend(const Client& sender, const Relayed& message, bool anyway) {
+  receivers_.clear();
+  for (const ConnectionId member : sender.room->members) {
+    const Client& other = clients_.at(member);
+    const bool wanted = message.to == Relayed::To::One ? other.player == message.target
+                                                       : message.to == Relayed::To::All || member != sender.connection;
+    if (wanted && other.player <= message.newest) receivers_.push_back(member);
+  }
+  const size_t bytes = receivers_.size() * message.bytes.size();
+  if (!anyway &&
+      (roundDeliveries_ + receivers_.size() > kRelayedPerRound || roundBytes_ + bytes > kRelayedBytesPerRound)) {
+    return false;
+  }
+  roundDeliveries_ += receivers_.size();
+  roundBytes_ += bytes;
+  transport_.SendReliable(receivers_, message.bytes);
+  return true;
+}
+
+void RoomService::Relay() {
+  roundDeliveries_ = 0;
+  roundBytes_ = 0;
+  while (!senders_.empty()) {
+    const auto found = clients_.find(senders_.front());
+    if (found == clients_.end() || found->second.waiting.empty() || !found->second.room) {
+      senders_.pop_front();
+      continue;
+    }
+    Client& sender = found->second;
+    // However large, the first message of a round goes out, so that everyone's turn comes.
+    if (!TrySend(sender, sender.waiting.front(), roundDeliveries_ == 0)) return;
+    sender.waiting.pop_front();
+    senders_.pop_front();
+    if (!sender.waiting.empty()) senders_.push_back(sender.connection);
+  }
 }
 
 bool RoomService::RelayBudget::Take(size_t deliveries, size_t bytes, Clock::time_point now) {
@@ -202,6 +249,7 @@ void RoomService::Remove(Client& client, std::string_view cause) {
   std::erase(room.members, client.connection);
   client.objects = {};
   client.callsTo.clear();
+  client.waiting.clear();
   for (const ConnectionId member : room.members) clients_.at(member).callsTo.erase(client.connection);
   log_(fmt::format("{} left \"{}\": {}", Label(client), room.name, cause));
   if (room.members.empty()) {

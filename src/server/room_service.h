@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -48,6 +49,13 @@ class RoomService {
   static constexpr double kRelayedBytesPerSecond = 128 << 10;
   static constexpr double kRelayedBytesBurst = 1 << 20;
 
+  /// However much waits, the server relays at most this much in a round, one message from each sender in turn, so that
+  /// a few who spend their budget at once make nobody else wait behind all of it. It keeps what waits for each
+  /// receiver's acknowledgement short too, which ENet searches for each acknowledgement. A round comes every 5 to 15
+  /// ms, so a full room's calls (some 60,000 deliveries a second) take a fraction of it.
+  static constexpr size_t kRelayedPerRound = 4000;
+  static constexpr size_t kRelayedBytesPerRound = 256 << 10;
+
   RoomService(RoomTransport& transport, ServerLog log) : transport_(transport), log_(std::move(log)) {}
 
   void Connect(ConnectionId connection, std::string address);
@@ -56,6 +64,8 @@ class RoomService {
   void Disconnect(ConnectionId connection, std::string_view cause);
   /// Sends each room the newest states that have come in since the last time.
   void FlushStates();
+  /// Starts a round: relays what waits, as much as a round may.
+  void Relay();
   bool HasGreeted(ConnectionId connection) const { return clients_.at(connection).version.has_value(); }
 
  private:
@@ -83,6 +93,15 @@ class RoomService {
     double bytes_ = kRelayedBytesBurst;
     Clock::time_point last_{};
   };
+  /// A message of a player's for others in its room, waiting for its turn.
+  struct Relayed {
+    enum class To : uint8_t { All, Others, One };
+    std::vector<uint8_t> bytes;
+    To to = To::All;
+    PlayerId target = 0;
+    /// Who came later never hears of it, as if it had gone out at once.
+    PlayerId newest = 0;
+  };
   struct Client {
     ConnectionId connection = 0;
     std::string address;
@@ -94,6 +113,7 @@ class RoomService {
     /// What it may still call each member of its room, by their connection.
     std::map<ConnectionId, RateLimit> callsTo{};
     RelayBudget relayed{};
+    std::deque<Relayed> waiting{};
 
     OwnedObject* Find(uint8_t slot) { return slot < objects.size() && objects[slot] ? &*objects[slot] : nullptr; }
   };
@@ -119,6 +139,10 @@ class RoomService {
   void Remove(Client& client, std::string_view cause);
   void AnnounceRoom(const Room& room);
   void FlushStates(const Room& room);
+  /// Relays the packet now if the round allows and nothing of the sender's waits, else once its turn comes.
+  void RelayFrom(Client& sender, const PacketWriter& packet, Relayed::To to, PlayerId target = 0);
+  /// Whether the round had room for it.
+  bool TrySend(const Client& sender, const Relayed& message, bool anyway);
   void Send(const Client& client, const PacketWriter& packet);
   void SendToOthers(const Client& client, const PacketWriter& packet);
   static std::string Label(const Client& client);
@@ -136,6 +160,10 @@ class RoomService {
   PlayerId nextPlayer_ = 1;
   PacketWriter writer_;
   std::vector<ConnectionId> receivers_;
+  /// Those with messages waiting, in turn; one that has gone is passed over.
+  std::deque<ConnectionId> senders_;
+  size_t roundDeliveries_ = 0;
+  size_t roundBytes_ = 0;
 };
 
 }  // namespace kv

@@ -21,7 +21,7 @@ RoomService::Offence RoomService::CreateObject(Client& client, PacketReader& pac
   writer_.Begin(ServerMessage::ObjectCreated, client.player, slot, spawn);
   if (const Offence offence = Charge(client, client.room->members.size() - 1, writer_)) return offence;
   client.objects[slot] = OwnedObject{spawn};
-  SendToOthers(client, writer_);
+  RelayFrom(client, writer_, Relayed::To::Others);
   return std::nullopt;
 }
 
@@ -32,7 +32,7 @@ RoomService::Offence RoomService::DestroyObject(Client& client, PacketReader& pa
   writer_.Begin(ServerMessage::ObjectDestroyed, client.player, slot);
   if (const Offence offence = Charge(client, client.room->members.size() - 1, writer_)) return offence;
   client.objects[slot].reset();
-  SendToOthers(client, writer_);
+  RelayFrom(client, writer_, Relayed::To::Others);
   return std::nullopt;
 }
 
@@ -56,7 +56,7 @@ RoomService::Offence RoomService::Call(Client& client, PacketReader& packet, Clo
   }
   writer_.Begin(ServerMessage::Call, client.player, slot, nameAndArguments);
   if (const Offence offence = Charge(client, receivers_.size(), writer_)) return offence;
-  transport_.SendReliable(receivers_, writer_.Bytes());
+  RelayFrom(client, writer_, target == kAllPlayers ? Relayed::To::All : Relayed::To::One, target);
   return std::nullopt;
 }
 

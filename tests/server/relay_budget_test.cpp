@@ -98,6 +98,7 @@ TEST(RelayBudget, AFullRoomCarriesTheGameAndDropsWhoeverMakesItSendFarMore) {
     const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / row.perSecond));
     while (!offence && now - start < std::chrono::seconds(20)) {
       for (const Packet& packet : row.each) receive(kLast, packet);
+      service.Relay();
       now += step;
     }
     EXPECT_EQ(offence.has_value(), row.dropped) << row.what;

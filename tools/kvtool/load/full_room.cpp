@@ -63,6 +63,10 @@ constexpr double kOutsiderTriesPerSecond = 20;
 /// Calls to all at once: as many as one player may send each receiver at once.
 constexpr double kAtBudgetBurst = 44;
 
+void AddOnce(std::vector<std::string>& list, const std::string& item) {
+  if (std::ranges::find(list, item) == list.end()) list.push_back(item);
+}
+
 int Ms(Clock::duration duration) { return static_cast<int>(duration / milliseconds(1)); }
 
 /// How many calls took each whole number of milliseconds; the last entry holds all that took longer.
@@ -429,8 +433,8 @@ class Crowd {
       std::string name = fmt::format("Crowd{}", index);
       if (row_ == CrowdRow::Deaf)
         name = fmt::format("{}{}", index <= count / 2 - heartbeaters ? "Deaf" : "Loud", index);
-      members_.emplace_back(port_, name);
       if (row_ == CrowdRow::AtBudget) name = fmt::format("Budget{}", index);
+      members_.emplace_back(port_, name);
       if (row_ != CrowdRow::Baseline && row_ != CrowdRow::Outsiders && row_ != CrowdRow::AtBudget) {
         offenders_.insert(name);
       }
@@ -525,9 +529,17 @@ class Crowd {
     }
   }
 
-  const std::set<std::string>& Offenders() const { return offenders_; }
-  bool IsDeaf(const std::string& name) const { return deaf_.contains(name); }
-  Clock::time_point OffenceFrom() const { return offenceFrom_; }
+  /// Who must be dropped, and from when.
+  struct Judged {
+    std::set<std::string> offenders;
+    std::set<std::string> deaf;
+    Clock::time_point offenceFrom;
+
+    const std::set<std::string>& Offenders() const { return offenders; }
+    bool IsDeaf(const std::string& name) const { return deaf.contains(name); }
+    Clock::time_point OffenceFrom() const { return offenceFrom; }
+  };
+  Judged Judgement() const { return {offenders_, deaf_, offenceFrom_}; }
 
  private:
   void EnterOutsiders(Clock::time_point end) {
@@ -633,12 +645,15 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
   const Probe elsewhere(port, false);
   std::optional<Probe> knocking;
 
-  Crowd crowd(row, scale, port);
-  if (!crowd.Enter()) throw std::runtime_error("the crowd could not get in");
+  std::optional<Crowd> present(std::in_place, row, scale, port);
+  if (!present->Enter()) throw std::runtime_error("the crowd could not get in");
   if (scale.calm + scale.crowd >= kPlayerLimit) knocking.emplace(port, true);
   const Clock::time_point start = Clock::now();
   const double cpuBefore = server.CpuSeconds();
-  crowd.Run(start, start + std::chrono::duration_cast<Clock::duration>(Seconds(scale.seconds)));
+  present->Run(start, start + std::chrono::duration_cast<Clock::duration>(Seconds(scale.seconds)));
+  // They leave once their time is up, rather than linger unread.
+  const Crowd::Judged crowd = present->Judgement();
+  present.reset();
   const double cores = (server.CpuSeconds() - cpuBefore) / Seconds(Clock::now() - start).count();
   std::this_thread::sleep_for(kSettle);
   book.sending = false;
@@ -678,6 +693,7 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
   int overBudgetDropMs = 0;
   int deafDropMs = 0;
   int othersDropped = 0;
+  std::vector<std::string> othersCauses;
   for (const Drop& drop : ReadDrops(lines)) {
     if (drop.heard < book.from) continue;
     if (crowd.Offenders().contains(drop.who)) {
@@ -693,6 +709,7 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
       calmDropped.push_back(drop.who + ": " + drop.cause);
     } else {
       ++othersDropped;
+      AddOnce(othersCauses, drop.cause);
     }
   }
   for (size_t index = 0; index < residents.size(); ++index) {
@@ -709,7 +726,6 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
                       newcomerMs <= kMaxNewcomerMs && (!full || refusalMs <= kMaxNewcomerMs) && allDropped &&
                       overBudgetDropMs <= kMaxOverBudgetDropMs && deafDropMs <= kMaxDeafDropMs &&
                       peakMegabytes < kMaxServerMegabytes;
-  for (const std::string& each : calmDropped) LogInfo("{}: well-behaved {}", CrowdRowName(row), each);
   return Data::Map(
       {{"row", CrowdRowName(row)},
        {"players", scale.calm + scale.crowd},
@@ -725,6 +741,8 @@ Data RunCrowdRow(CrowdRow row, const CrowdScale& scale) {
        {"newcomers", elsewhere.Tries(start)},
        {"full_room_refusal_ms", refusalMs},
        {"offenders", offenders},
+       {"others_dropped", othersDropped},
+       {"others_causes", othersCauses},
        {"offenders_dropped", static_cast<int64_t>(offendersDropped.size())},
        {"over_budget_drop_ms", overBudgetDropMs},
        {"deaf_drop_ms", deafDropMs},
