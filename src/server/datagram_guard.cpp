@@ -97,7 +97,7 @@ DatagramGuard::Clock::duration DatagramGuard::Silence(uint32_t peer, Clock::time
 }
 
 DatagramGuard::Clock::duration DatagramGuard::AcknowledgementSilence(uint32_t peer, Clock::time_point now) const {
-  return now - std::max(slots_.at(peer).lastAcknowledged, excused_);
+  return now - std::max(slots_.at(peer).lastAcknowledged, excused_ + kAcknowledgementGrace);
 }
 
 bool DatagramGuard::SocketOverflowed() {

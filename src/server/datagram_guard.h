@@ -31,6 +31,7 @@ class DatagramGuard {
   static constexpr size_t kMaxHandshakesPerSource = 4;
   static constexpr size_t kMaxHandshakes = 128;
   static constexpr std::chrono::seconds kHandshakeLimit{2};
+  static constexpr std::chrono::seconds kAcknowledgementGrace{3};
   /// The burst lets a client greet every player of a full room at once, as it does after a long scene load.
   static constexpr double kPacketsPerSecond = 100;
   static constexpr double kPacketBurst = 600;
@@ -53,7 +54,8 @@ class DatagramGuard {
   /// How long this client has said nothing, by when its datagrams arrived, leaving out what the server itself owes.
   Clock::duration Silence(uint32_t peer, Clock::time_point now) const;
   /// How long since this client last acknowledged anything, reckoned the same way. A client that sends but never
-  /// acknowledges reads nothing that the server sends it.
+  /// acknowledges reads nothing that the server sends it. After the server's own fault it has longer: what it would
+  /// have acknowledged may have been lost with the server's datagrams, and ENet waits ever longer to send it again.
   Clock::duration AcknowledgementSilence(uint32_t peer, Clock::time_point now) const;
   /// The server was late or lost datagrams itself, up to now: no silence or gap before this counts against anyone.
   void Excuse(Clock::time_point now) { excused_ = std::max(excused_, now); }
