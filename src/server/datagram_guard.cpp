@@ -2,8 +2,11 @@
 
 #include <enet/protocol.h>
 #include <fmt/format.h>
+#include <linux/sock_diag.h>
 #include <linux/sockios.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -85,7 +88,29 @@ void DatagramGuard::Open(uint32_t peer, Clock::time_point now) {
   slot = {};
   slot.open = true;
   slot.lastHeard = now;
+  slot.lastAcknowledged = now;
   slot.arrivals.resize(kMaxReliableLead);
+}
+
+DatagramGuard::Clock::duration DatagramGuard::Silence(uint32_t peer, Clock::time_point now) const {
+  return now - std::max(slots_.at(peer).lastHeard, excused_);
+}
+
+DatagramGuard::Clock::duration DatagramGuard::AcknowledgementSilence(uint32_t peer, Clock::time_point now) const {
+  return now - std::max(slots_.at(peer).lastAcknowledged, excused_ + kAcknowledgementGrace);
+}
+
+bool DatagramGuard::SocketOverflowed() {
+  std::array<uint32_t, SK_MEMINFO_VARS> memory{};
+  socklen_t length = sizeof memory;
+  if (getsockopt(host_.socket, SOL_SOCKET, SO_MEMINFO, memory.data(), &length) != 0) return false;
+  const uint32_t drops = memory[SK_MEMINFO_DROPS];
+  return std::exchange(socketDrops_, drops) != drops;
+}
+
+bool DatagramGuard::Unread() const {
+  pollfd socket{host_.socket, POLLIN, 0};
+  return poll(&socket, 1, 0) > 0 && (socket.revents & POLLIN) != 0;
 }
 
 DatagramGuard::Clock::time_point DatagramGuard::ReliableArrival(uint32_t peer, uint16_t sequence,
@@ -166,7 +191,10 @@ bool DatagramGuard::InspectCommands(ENetPeer& peer, Slot& slot, const uint8_t* c
     if (size == 0 || end - command < static_cast<std::ptrdiff_t>(size)) break;
     const size_t dataLength = DataLength(number, command, end);
     command += size + dataLength;
-    if (number == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) continue;
+    if (number == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) {
+      slot.lastAcknowledged = std::max(slot.lastAcknowledged, arrival);
+      continue;
+    }
 
     if (number == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
       // A packet of a client's never needs more than one datagram.
@@ -232,7 +260,7 @@ void DatagramGuard::Condemn(uint32_t peer, Slot& slot, std::string_view offence)
   offenders_.push_back(peer);
 }
 
-void DatagramGuard::Check(Clock::time_point now) {
+void DatagramGuard::Check(Clock::time_point now, bool caughtUp) {
   for (ENetPeer* peer = host_.peers; peer < host_.peers + host_.peerCount; ++peer) {
     Slot& slot = slots_[peer - host_.peers];
     if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
@@ -242,7 +270,7 @@ void DatagramGuard::Check(Clock::time_point now) {
     } else if (now - *slot.handshakeSeen > kHandshakeLimit) {
       EndHandshake(*peer, "handshake not finished");
     }
-    if (slot.open && slot.offence.empty()) CheckGaps(*peer, slot, now);
+    if (slot.open && slot.offence.empty()) CheckGaps(*peer, slot, now, caughtUp);
   }
   if (now < nextRefusalLog_) return;
   for (const auto& [source, count] : std::exchange(refused_, {})) {
@@ -251,7 +279,7 @@ void DatagramGuard::Check(Clock::time_point now) {
   nextRefusalLog_ = now + std::chrono::seconds(1);
 }
 
-void DatagramGuard::CheckGaps(ENetPeer& peer, Slot& slot, Clock::time_point now) {
+void DatagramGuard::CheckGaps(ENetPeer& peer, Slot& slot, Clock::time_point now, bool caughtUp) {
   const size_t channels = std::min(peer.channelCount, slot.gaps.size());
   for (size_t index = 0; index < channels; ++index) {
     ENetChannel& channel = peer.channels[index];
@@ -261,7 +289,7 @@ void DatagramGuard::CheckGaps(ENetPeer& peer, Slot& slot, Clock::time_point now)
     if (!waiting || !gap || gap->first != channel.incomingReliableSequenceNumber) {
       gap.reset();
       if (waiting) gap.emplace(channel.incomingReliableSequenceNumber, now);
-    } else if (now - gap->second > kMaxGapOpen) {
+    } else if (caughtUp && now - std::max(gap->second, excused_) > kMaxGapOpen) {
       return Condemn(static_cast<uint32_t>(&peer - host_.peers), slot, "left a gap in its reliable data");
     }
   }

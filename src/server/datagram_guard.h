@@ -31,6 +31,7 @@ class DatagramGuard {
   static constexpr size_t kMaxHandshakesPerSource = 4;
   static constexpr size_t kMaxHandshakes = 128;
   static constexpr std::chrono::seconds kHandshakeLimit{2};
+  static constexpr std::chrono::seconds kAcknowledgementGrace{3};
   /// The burst lets a client greet every player of a full room at once, as it does after a long scene load.
   static constexpr double kPacketsPerSecond = 100;
   static constexpr double kPacketBurst = 600;
@@ -50,15 +51,26 @@ class DatagramGuard {
   std::optional<std::string_view> Offence(uint32_t peer) const;
   /// The slots whose client has offended since the last call.
   std::vector<uint32_t> TakeOffenders() { return std::exchange(offenders_, {}); }
-  /// When a datagram of this client last arrived.
-  Clock::time_point LastHeard(uint32_t peer) const { return slots_.at(peer).lastHeard; }
+  /// How long this client has said nothing, by when its datagrams arrived, leaving out what the server itself owes.
+  Clock::duration Silence(uint32_t peer, Clock::time_point now) const;
+  /// How long since this client last acknowledged anything, reckoned the same way. A client that sends but never
+  /// acknowledges reads nothing that the server sends it. After the server's own fault it has longer: what it would
+  /// have acknowledged may have been lost with the server's datagrams, and ENet waits ever longer to send it again.
+  Clock::duration AcknowledgementSilence(uint32_t peer, Clock::time_point now) const;
+  /// The server was late or lost datagrams itself, up to now: no silence or gap before this counts against anyone.
+  void Excuse(Clock::time_point now) { excused_ = std::max(excused_, now); }
+  /// Whether the kernel has discarded datagrams for this socket since the last call, because it was full.
+  bool SocketOverflowed();
+  /// Whether datagrams wait in the socket, unread.
+  bool Unread() const;
   /// When the reliable packet with this sequence number on the ordered channel came in, for a packet ENet hands on
   /// now. One that waited behind a gap counts from when what came after it arrived, so that a burst released by a
   /// retransmission is judged as it came in, never as more at once.
   Clock::time_point ReliableArrival(uint32_t peer, uint16_t sequence, Clock::time_point now);
 
-  /// Ends unfinished handshakes, judges open gaps and logs the refusals of the past second.
-  void Check(Clock::time_point now);
+  /// Ends unfinished handshakes, judges open gaps and logs the refusals of the past second. Gaps are judged only when
+  /// `caughtUp`: when the server has read everything that has arrived, so that a gap is not one of its own backlog.
+  void Check(Clock::time_point now, bool caughtUp);
 
  private:
   struct Arrival {
@@ -73,6 +85,7 @@ class DatagramGuard {
     std::string_view offence{};
     RateLimit packets{kPacketsPerSecond, kPacketBurst};
     Clock::time_point lastHeard{};
+    Clock::time_point lastAcknowledged{};
     /// Since when a gap has kept reliable data waiting on a channel, and what was due then.
     std::array<std::optional<std::pair<uint16_t, Clock::time_point>>, 2> gaps{};
     std::optional<Clock::time_point> handshakeSeen{};
@@ -87,12 +100,14 @@ class DatagramGuard {
   void Condemn(uint32_t peer, Slot& slot, std::string_view offence);
   void EndHandshake(ENetPeer& peer, std::string_view cause);
   Clock::time_point ArrivalTime() const;
-  void CheckGaps(ENetPeer& peer, Slot& slot, Clock::time_point now);
+  void CheckGaps(ENetPeer& peer, Slot& slot, Clock::time_point now, bool caughtUp);
 
   ENetHost& host_;
   ServerLog log_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> offenders_;
+  Clock::time_point excused_{};
+  uint32_t socketDrops_ = 0;
   /// Handshakes refused since the last log line, by source.
   std::map<std::string, int> refused_;
   Clock::time_point nextRefusalLog_{};

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <thread>
 
 #include "online/rooms/enet_transport.h"
@@ -29,17 +30,27 @@ constexpr size_t kMaxQueuedBytes = 4 << 20;
 /// reading; waiting for the silence limit would let its queue grow for seconds more.
 constexpr size_t kStoppedReadingBytes = 64 << 10;
 constexpr std::chrono::seconds kStoppedReadingSilence{2};
+/// A round that takes this long, from its start to the next one's, is logged.
+constexpr std::chrono::milliseconds kLongRound{50};
+constexpr std::chrono::seconds kLongRoundLogInterval{1};
+/// A round this late, or one in which the socket overflowed, is the server's own fault: what its clients seemed not to
+/// do until then is not held against them.
+constexpr std::chrono::milliseconds kLateRound{250};
 
-/// Walks the peer's queues; they stay short, since a client whose queues grow is dropped.
+/// Walks the peer's queues, but no further than it takes to know that they hold too much, so that a client that never
+/// acknowledges costs no more to look at than one that does.
 size_t QueuedBytes(ENetPeer& peer) {
   size_t bytes = 0;
   for (ENetList* list : {&peer.outgoingCommands, &peer.sentReliableCommands, &peer.sentUnreliableCommands}) {
-    for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
+    for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list) && bytes <= kMaxQueuedBytes;
+         at = enet_list_next(at)) {
       bytes += sizeof(ENetOutgoingCommand) + reinterpret_cast<const ENetOutgoingCommand*>(at)->fragmentLength;
     }
   }
   return bytes;
 }
+
+int Ms(Clock::duration duration) { return static_cast<int>(duration / std::chrono::milliseconds(1)); }
 
 class EnetRoomServer final : public RoomServer, private RoomTransport {
  public:
@@ -58,6 +69,8 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
     Clock::time_point opened;
     /// The sequence number of the last reliable packet handed on from the ordered channel.
     uint16_t reliableReceived = 0;
+    /// Since when something sent to it has waited for its acknowledgement, as the checks saw it.
+    std::optional<Clock::time_point> awaitingSince{};
   };
 
   void Run(const std::stop_token& stop) {
@@ -65,35 +78,61 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
     Clock::time_point nextFlush;
     Clock::time_point nextCheck;
     Clock::time_point nextHeartbeat;
+    std::optional<Clock::time_point> previousStart;
     while (!stop.stop_requested()) {
       const Clock::time_point start = Clock::now();
-      const bool busy = ReceiveUntil(start + kReceiveBudget);
+      if (previousStart) TimeRound(start - *previousStart, start);
+      previousStart = start;
+      service_.Relay();
+      const bool caughtUp = ReceiveUntil(start + kReceiveBudget);
       const Clock::time_point now = Clock::now();
+      if (guard_.SocketOverflowed()) guard_.Excuse(now);
       if (now >= nextFlush) {
         service_.FlushStates();
         nextFlush = now + kStateFlushInterval;
       }
       if (now >= nextCheck) {
-        guard_.Check(now);
+        guard_.Check(now, caughtUp);
         DropOffenders();
-        CheckConnections(now);
+        CheckConnections(now, caughtUp);
         nextCheck = now + kCheckInterval;
       }
       if (now >= nextHeartbeat) {
         SendHeartbeats();
         nextHeartbeat = now + kHeartbeatInterval;
       }
+      const Clock::time_point sending = Clock::now();
       enet_host_flush(host_.get());
-      if (!busy) std::this_thread::sleep_until(start + kServiceInterval);
+      lastRound_ = {now - start, sending - now, Clock::now() - sending};
+      if (caughtUp) std::this_thread::sleep_until(start + kServiceInterval);
     }
     for (const auto& [id, connection] : connections_) enet_peer_disconnect_now(&Peer(id), 0);
+    log_(fmt::format("longest round {} ms", Ms(longestRound_)));
   }
 
-  /// Whether there was more to do than the time allowed.
+  /// Logs a round that ran long, at most once a second with the longest since, and excuses the clients for a late one.
+  void TimeRound(Clock::duration took, Clock::time_point now) {
+    longestRound_ = std::max(longestRound_, took);
+    if (took >= kLateRound) guard_.Excuse(now);
+    if (took < kLongRound) return;
+    if (took > longRound_) {
+      longRound_ = took;
+      longRoundParts_ = lastRound_;
+    }
+    if (now < nextLongRoundLog_) return;
+    log_(fmt::format("a round took {} ms: reading {}, states and checks {}, sending {}", Ms(longRound_),
+                     Ms(longRoundParts_.reading), Ms(longRoundParts_.checking), Ms(longRoundParts_.sending)));
+    longRound_ = {};
+    nextLongRoundLog_ = now + kLongRoundLogInterval;
+  }
+
+  /// Whether it read everything that had arrived before the time ran out.
   bool ReceiveUntil(Clock::time_point deadline) {
     ENetEvent event;
     while (Clock::now() < deadline) {
-      if (enet_host_service(host_.get(), &event, 0) <= 0) return false;
+      // ENet reads a few hundred datagrams at a time, so having nothing to hand on does not mean that it read all; the
+      // rest waits for the next round, which sends what this one made to go out first.
+      if (enet_host_service(host_.get(), &event, 0) <= 0) return !guard_.Unread();
       const ConnectionId id = event.peer->incomingPeerID;
       const Clock::time_point now = Clock::now();
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -109,7 +148,7 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
       }
       DropOffenders();
     }
-    return true;
+    return false;
   }
 
   void Receive(ConnectionId id, uint8_t channel, const ENetPacket& packet, Clock::time_point now) {
@@ -129,18 +168,30 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
     }
   }
 
-  void CheckConnections(Clock::time_point now) {
+  /// Silence is judged only when the server has read all that arrived, and never for time that it owes itself.
+  void CheckConnections(Clock::time_point now, bool caughtUp) {
     for (auto next = connections_.begin(); next != connections_.end();) {
-      const auto [id, connection] = *next++;
-      const Clock::duration silence = now - guard_.LastHeard(id);
-      const size_t queued = QueuedBytes(Peer(id));
+      const ConnectionId id = next->first;
+      Connection& connection = (next++)->second;
+      ENetPeer& peer = Peer(id);
+      // A client that had nothing to acknowledge has not failed to.
+      if (enet_list_empty(&peer.sentReliableCommands)) {
+        connection.awaitingSince.reset();
+      } else if (!connection.awaitingSince) {
+        connection.awaitingSince = now;
+      }
+      const Clock::duration awaiting = connection.awaitingSince ? now - *connection.awaitingSince : Clock::duration{};
+      const Clock::duration silence = caughtUp ? guard_.Silence(id, now) : Clock::duration{};
+      const Clock::duration deaf =
+          caughtUp ? std::min(guard_.AcknowledgementSilence(id, now), awaiting) : Clock::duration{};
+      const size_t queued = QueuedBytes(peer);
       if (silence > kSilenceLimit) {
         Drop(id, "timed out");
-      } else if (!service_.HasGreeted(id) && now - connection.opened > kSilenceLimit) {
+      } else if (caughtUp && !service_.HasGreeted(id) && now - connection.opened > kSilenceLimit) {
         Drop(id, "no greeting");
       } else if (queued > kMaxQueuedBytes) {
         Drop(id, "does not keep up");
-      } else if (queued > kStoppedReadingBytes && silence > kStoppedReadingSilence) {
+      } else if ((queued > kStoppedReadingBytes && deaf > kStoppedReadingSilence) || deaf > kSilenceLimit) {
         Drop(id, "stopped reading");
       }
     }
@@ -181,6 +232,17 @@ class EnetRoomServer final : public RoomServer, private RoomTransport {
   RoomService service_;
   std::map<ConnectionId, Connection> connections_;
   std::vector<ConnectionId> heartbeatReceivers_;
+  /// Where a round's time went; what is left of it was spent waiting.
+  struct RoundParts {
+    Clock::duration reading{};
+    Clock::duration checking{};
+    Clock::duration sending{};
+  };
+  RoundParts lastRound_{};
+  RoundParts longRoundParts_{};
+  Clock::duration longestRound_{};
+  Clock::duration longRound_{};
+  Clock::time_point nextLongRoundLog_{};
   std::jthread thread_;
 };
 

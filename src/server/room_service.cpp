@@ -26,6 +26,7 @@ void RoomService::Disconnect(ConnectionId connection, std::string_view cause) {
 RoomService::Offence RoomService::Receive(ConnectionId connection, PacketBytes bytes, Clock::time_point now) {
   if (bytes.size() > kMaxClientPacketBytes) return "packet too large";
   Client& client = clients_.at(connection);
+  arrived_ = now;
   PacketReader packet(bytes);
   const auto message = packet.Read<ClientMessage>();
   if (message == ClientMessage::Heartbeat) return std::nullopt;
@@ -87,7 +88,7 @@ RoomService::Offence RoomService::JoinRoom(Client& client, PacketReader& packet)
   } else if (found->second.members.size() >= found->second.playerLimit) {
     Refuse(client, ServerMessage::JoinRefused, name, RoomRefusal::RoomFull);
   } else {
-    Admit(client, found->second);
+    return Admit(client, found->second);
   }
   return std::nullopt;
 }
@@ -100,7 +101,9 @@ RoomService::Offence RoomService::CreateRoom(Client& client, PacketReader& packe
 
   const auto [entry, created] = rooms_.try_emplace({*client.version, name}, Room{*client.version, name, playerLimit});
   if (created) {
-    Admit(client, entry->second);
+    const Offence offence = Admit(client, entry->second);
+    if (offence) rooms_.erase(entry);
+    return offence;
   } else {
     Refuse(client, ServerMessage::CreateRefused, name, RoomRefusal::RoomExists);
   }
@@ -110,6 +113,12 @@ RoomService::Offence RoomService::CreateRoom(Client& client, PacketReader& packe
 RoomService::Offence RoomService::LeaveRoom(Client& client, PacketReader& packet) {
   if (!packet.Complete()) return kMalformed;
   if (!client.room) return "left a room while in none";
+  const size_t others = client.room->members.size() - 1;
+  const bool master = client.room->members.front() == client.connection;
+  constexpr size_t kLeavingBytes = 8;
+  if (const Offence offence = Charge(client, others * (master ? 2 : 1), others * kLeavingBytes)) return offence;
+  // What it sent before it left goes before the news that it left.
+  for (const Relayed& message : client.waiting) TrySend(client, message, true);
   Remove(client, "by request");
   Send(client, writer_.Begin(ServerMessage::RoomLeft));
   return std::nullopt;
@@ -119,12 +128,95 @@ RoomService::Offence RoomService::SetRoomVisible(Client& client, PacketReader& p
   const bool visible = packet.ReadBool();
   if (!packet.Complete()) return kMalformed;
   if (!client.room || client.room->members.front() != client.connection) return "not the master client";
+  writer_.Begin(ServerMessage::RoomChanged, client.player, visible);
+  if (const Offence offence = Charge(client, client.room->members.size() - 1, writer_)) return offence;
   client.room->visible = visible;
-  SendToOthers(client, writer_.Begin(ServerMessage::RoomChanged, client.player, visible));
+  RelayFrom(client, writer_, Relayed::To::Others);
   return std::nullopt;
 }
 
-void RoomService::Admit(Client& client, Room& room) {
+void RoomService::RelayFrom(Client& sender, const PacketWriter& packet, Relayed::To to, PlayerId target) {
+  const PacketBytes bytes = packet.Bytes();
+  Relayed message{{bytes.begin(), bytes.end()}, to, target, nextPlayer_ - 1};
+  if (sender.waiting.empty() && TrySend(sender, message, false)) return;
+  if (sender.waiting.empty()) senders_.push_back(sender.connection);
+  sender.waiting.push_back(std::move(message));
+}
+
+bool RoomService::TrySend(const Client& sender, const Relayed& message, bool anyway) {
+  receivers_.clear();
+  for (const ConnectionId member : sender.room->members) {
+    const Client& other = clients_.at(member);
+    const bool wanted = message.to == Relayed::To::One ? other.player == message.target
+                                                       : message.to == Relayed::To::All || member != sender.connection;
+    if (wanted && other.player <= message.newest) receivers_.push_back(member);
+  }
+  const size_t bytes = receivers_.size() * message.bytes.size();
+  if (!anyway &&
+      (roundDeliveries_ + receivers_.size() > kRelayedPerRound || roundBytes_ + bytes > kRelayedBytesPerRound)) {
+    return false;
+  }
+  roundDeliveries_ += receivers_.size();
+  roundBytes_ += bytes;
+  transport_.SendReliable(receivers_, message.bytes);
+  return true;
+}
+
+void RoomService::Relay() {
+  roundDeliveries_ = 0;
+  roundBytes_ = 0;
+  while (!senders_.empty()) {
+    const auto found = clients_.find(senders_.front());
+    if (found == clients_.end() || found->second.waiting.empty() || !found->second.room) {
+      senders_.pop_front();
+      continue;
+    }
+    Client& sender = found->second;
+    // However large, the first message of a round goes out, so that everyone's turn comes.
+    if (!TrySend(sender, sender.waiting.front(), roundDeliveries_ == 0)) return;
+    sender.waiting.pop_front();
+    senders_.pop_front();
+    if (!sender.waiting.empty()) senders_.push_back(sender.connection);
+  }
+}
+
+bool RoomService::RelayBudget::Take(size_t deliveries, size_t bytes, Clock::time_point now) {
+  // Times may come slightly out of order; an earlier one refills nothing.
+  if (now > last_) {
+    const double seconds = std::chrono::duration<double>(now - last_).count();
+    deliveries_ = std::min(kRelayedBurst, deliveries_ + seconds * kRelayedPerSecond);
+    bytes_ = std::min(kRelayedBytesBurst, bytes_ + seconds * kRelayedBytesPerSecond);
+    last_ = now;
+  }
+  if (static_cast<double>(deliveries) > deliveries_ || static_cast<double>(bytes) > bytes_) return false;
+  deliveries_ -= static_cast<double>(deliveries);
+  bytes_ -= static_cast<double>(bytes);
+  return true;
+}
+
+RoomService::Offence RoomService::Charge(Client& client, size_t receivers, const PacketWriter& packet) {
+  return Charge(client, receivers, receivers * packet.Bytes().size());
+}
+
+RoomService::Offence RoomService::Charge(Client& client, size_t deliveries, size_t bytes) {
+  if (client.relayed.Take(deliveries, bytes, arrived_)) return std::nullopt;
+  return kOverBudget;
+}
+
+RoomService::Offence RoomService::Admit(Client& client, Room& room) {
+  // The greeting lists everyone there to the newcomer, and everyone there hears of the newcomer.
+  constexpr size_t kGreetingBytes = 24;
+  constexpr size_t kObjectBytes = 48;
+  size_t deliveries = 1;
+  size_t bytes = kGreetingBytes + room.name.size();
+  for (const ConnectionId member : room.members) {
+    const Client& other = clients_.at(member);
+    const auto objects = static_cast<size_t>(
+        std::ranges::count_if(other.objects, [](const auto& object) { return object.has_value(); }));
+    deliveries += 2 + objects;
+    bytes += 2 * kGreetingBytes + other.name.size() + client.name.size() + objects * kObjectBytes;
+  }
+  if (const Offence offence = Charge(client, deliveries, bytes)) return offence;
   client.room = &room;
   client.player = nextPlayer_++;
   room.members.push_back(client.connection);
@@ -143,6 +235,7 @@ void RoomService::Admit(Client& client, Room& room) {
   }
   SendToOthers(client, writer_.Begin(ServerMessage::PlayerJoined, true, client.player, client.name));
   log_(fmt::format("{} joined \"{}\" ({}/{})", Label(client), room.name, room.members.size(), room.playerLimit));
+  return std::nullopt;
 }
 
 void RoomService::Refuse(const Client& client, ServerMessage answer, std::string_view roomName, RoomRefusal refusal) {
@@ -156,6 +249,7 @@ void RoomService::Remove(Client& client, std::string_view cause) {
   std::erase(room.members, client.connection);
   client.objects = {};
   client.callsTo.clear();
+  client.waiting.clear();
   for (const ConnectionId member : room.members) clients_.at(member).callsTo.erase(client.connection);
   log_(fmt::format("{} left \"{}\": {}", Label(client), room.name, cause));
   if (room.members.empty()) {

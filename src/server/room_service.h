@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -29,10 +30,31 @@ class RoomService {
   using Clock = std::chrono::steady_clock;
 
   /// A player calls another when something about its aircraft changes: a few calls at a time, and a handful a second,
-  /// far below this. A call to all counts for each receiver. The burst covers every light, leg and engine changing at
-  /// once; eighty senders at their burst still queue less for one player than counts as not keeping up.
+  /// far below this. A call to all counts for each receiver. The burst covers every light, leg, flap and engine of the
+  /// largest aircraft changing at once, and a crash and a revive; one who keeps calling past the rate has spent it
+  /// within a few seconds. Eighty senders at their burst still queue less for one player than counts as not keeping
+  /// up.
   static constexpr double kCallsPerSecondToOne = 50;
-  static constexpr double kCallBurstToOne = 60;
+  static constexpr double kCallBurstToOne = 45;
+
+  /// What one player may make the server send, over all its receivers together: calls, objects, its arrival and its
+  /// leaving, and anything else relayed. A delivery is one packet to one receiver. In a full room a call to all is 255
+  /// deliveries of some 30 to 110 bytes each. A pilot changes a light, a leg, the flaps or an engine a few times a
+  /// second at most: the rate allows six calls to all a second. The burst covers an arrival (the greeting, the object
+  /// and "ConfigNewPlayer", about 1,300 deliveries) and then every light, leg, flap and engine of the largest aircraft
+  /// changing at once, a crash with its engines and a revive, about forty calls to all, with a fifth to spare. The
+  /// bytes allow 85 a delivery steadily and 65 in the burst, where the game's calls have about 40.
+  static constexpr double kRelayedPerSecond = 1500;
+  static constexpr double kRelayedBurst = 16000;
+  static constexpr double kRelayedBytesPerSecond = 128 << 10;
+  static constexpr double kRelayedBytesBurst = 1 << 20;
+
+  /// However much waits, the server relays at most this much in a round, one message from each sender in turn, so that
+  /// a few who spend their budget at once make nobody else wait behind all of it. It keeps what waits for each
+  /// receiver's acknowledgement short too, which ENet searches for each acknowledgement. A round comes every 5 to 15
+  /// ms, so a full room's calls (some 60,000 deliveries a second) take a fraction of it.
+  static constexpr size_t kRelayedPerRound = 4000;
+  static constexpr size_t kRelayedBytesPerRound = 256 << 10;
 
   RoomService(RoomTransport& transport, ServerLog log) : transport_(transport), log_(std::move(log)) {}
 
@@ -42,6 +64,8 @@ class RoomService {
   void Disconnect(ConnectionId connection, std::string_view cause);
   /// Sends each room the newest states that have come in since the last time.
   void FlushStates();
+  /// Starts a round: relays what waits, as much as a round may.
+  void Relay();
   bool HasGreeted(ConnectionId connection) const { return clients_.at(connection).version.has_value(); }
 
  private:
@@ -59,6 +83,25 @@ class RoomService {
     StateValues state{};
     bool stateIsNew = false;
   };
+  /// A player's allowance of deliveries and of bytes, each a token bucket. A cost is taken whole or not at all.
+  class RelayBudget {
+   public:
+    bool Take(size_t deliveries, size_t bytes, Clock::time_point now);
+
+   private:
+    double deliveries_ = kRelayedBurst;
+    double bytes_ = kRelayedBytesBurst;
+    Clock::time_point last_{};
+  };
+  /// A message of a player's for others in its room, waiting for its turn.
+  struct Relayed {
+    enum class To : uint8_t { All, Others, One };
+    std::vector<uint8_t> bytes;
+    To to = To::All;
+    PlayerId target = 0;
+    /// Who came later never hears of it, as if it had gone out at once.
+    PlayerId newest = 0;
+  };
   struct Client {
     ConnectionId connection = 0;
     std::string address;
@@ -69,6 +112,8 @@ class RoomService {
     std::array<std::optional<OwnedObject>, kMaxObjectsPerPlayer> objects{};
     /// What it may still call each member of its room, by their connection.
     std::map<ConnectionId, RateLimit> callsTo{};
+    RelayBudget relayed{};
+    std::deque<Relayed> waiting{};
 
     OwnedObject* Find(uint8_t slot) { return slot < objects.size() && objects[slot] ? &*objects[slot] : nullptr; }
   };
@@ -86,25 +131,39 @@ class RoomService {
   Offence Call(Client& client, PacketReader& packet, Clock::time_point now);
   Offence State(Client& client, PacketReader& packet);
 
-  void Admit(Client& client, Room& room);
+  /// Takes the cost of sending this packet to this many from the client's budget; an offence when it can't.
+  Offence Charge(Client& client, size_t receivers, const PacketWriter& packet);
+  Offence Charge(Client& client, size_t deliveries, size_t bytes);
+  Offence Admit(Client& client, Room& room);
   void Refuse(const Client& client, ServerMessage answer, std::string_view roomName, RoomRefusal refusal);
   void Remove(Client& client, std::string_view cause);
   void AnnounceRoom(const Room& room);
   void FlushStates(const Room& room);
+  /// Relays the packet now if the round allows and nothing of the sender's waits, else once its turn comes.
+  void RelayFrom(Client& sender, const PacketWriter& packet, Relayed::To to, PlayerId target = 0);
+  /// Whether the round had room for it.
+  bool TrySend(const Client& sender, const Relayed& message, bool anyway);
   void Send(const Client& client, const PacketWriter& packet);
   void SendToOthers(const Client& client, const PacketWriter& packet);
   static std::string Label(const Client& client);
 
   static constexpr std::string_view kMalformed = "malformed packet";
+  static constexpr std::string_view kOverBudget = "too much to relay";
 
   RoomTransport& transport_;
   ServerLog log_;
   std::map<ConnectionId, Client> clients_;
   /// By version string and name.
   std::map<std::pair<std::string, std::string>, Room> rooms_;
+  /// When the packet being handled arrived.
+  Clock::time_point arrived_{};
   PlayerId nextPlayer_ = 1;
   PacketWriter writer_;
   std::vector<ConnectionId> receivers_;
+  /// Those with messages waiting, in turn; one that has gone is passed over.
+  std::deque<ConnectionId> senders_;
+  size_t roundDeliveries_ = 0;
+  size_t roundBytes_ = 0;
 };
 
 }  // namespace kv

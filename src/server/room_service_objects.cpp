@@ -18,8 +18,10 @@ RoomService::Offence RoomService::CreateObject(Client& client, PacketReader& pac
   if (!client.room) return "made an object outside a room";
   if (spawn.templateName != kNetworkedPlayerTemplate) return "unknown template";
   if (slot >= kMaxObjectsPerPlayer || client.objects[slot]) return "too many objects";
+  writer_.Begin(ServerMessage::ObjectCreated, client.player, slot, spawn);
+  if (const Offence offence = Charge(client, client.room->members.size() - 1, writer_)) return offence;
   client.objects[slot] = OwnedObject{spawn};
-  SendToOthers(client, writer_.Begin(ServerMessage::ObjectCreated, client.player, slot, spawn));
+  RelayFrom(client, writer_, Relayed::To::Others);
   return std::nullopt;
 }
 
@@ -27,8 +29,10 @@ RoomService::Offence RoomService::DestroyObject(Client& client, PacketReader& pa
   const auto slot = packet.Read<uint8_t>();
   if (!packet.Complete()) return kMalformed;
   if (!client.Find(slot)) return kNotOwner;
+  writer_.Begin(ServerMessage::ObjectDestroyed, client.player, slot);
+  if (const Offence offence = Charge(client, client.room->members.size() - 1, writer_)) return offence;
   client.objects[slot].reset();
-  SendToOthers(client, writer_.Begin(ServerMessage::ObjectDestroyed, client.player, slot));
+  RelayFrom(client, writer_, Relayed::To::Others);
   return std::nullopt;
 }
 
@@ -50,8 +54,9 @@ RoomService::Offence RoomService::Call(Client& client, PacketReader& packet, Clo
     RateLimit& limit = client.callsTo.try_emplace(receiver, kCallsPerSecondToOne, kCallBurstToOne).first->second;
     if (!limit.Allow(now)) return "too many calls to one player";
   }
-  transport_.SendReliable(receivers_,
-                          writer_.Begin(ServerMessage::Call, client.player, slot, nameAndArguments).Bytes());
+  writer_.Begin(ServerMessage::Call, client.player, slot, nameAndArguments);
+  if (const Offence offence = Charge(client, receivers_.size(), writer_)) return offence;
+  RelayFrom(client, writer_, target == kAllPlayers ? Relayed::To::All : Relayed::To::One, target);
   return std::nullopt;
 }
 

@@ -132,6 +132,20 @@ std::vector<uint8_t> DuplicatesDatagram(const ENetPeer& peer, uint16_t reliableS
   return datagram;
 }
 
+std::vector<uint8_t> HeartbeatDatagram(ENetPeer& peer) {
+  std::vector<uint8_t> datagram = HeaderFor(
+      static_cast<enet_uint16>(peer.outgoingPeerID | (peer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+  ENetProtocolSendUnsequenced command{};
+  command.header.command = static_cast<enet_uint8>(ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED |
+                                                   static_cast<int>(ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED));
+  command.header.channelID = kUnreliableChannel;
+  command.unsequencedGroup = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(++peer.outgoingUnsequencedGroup));
+  command.dataLength = ENET_HOST_TO_NET_16(1);
+  Append(datagram, command);
+  datagram.push_back(static_cast<uint8_t>(ClientMessage::Heartbeat));
+  return datagram;
+}
+
 std::vector<uint8_t> ConnectDatagram(uint32_t connectId) {
   constexpr enet_uint32 kMtu = 1392;
   constexpr enet_uint32 kThrottleInterval = 5000;

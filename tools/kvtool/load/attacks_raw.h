@@ -23,6 +23,10 @@ class RawRoomClient {
 
   /// Connects, greets, takes the name and joins the room; false when that took longer than `limitSeconds`.
   bool Enter(std::string_view name, std::string_view room, double limitSeconds);
+  /// Whether the handshake has finished.
+  bool Connected() const { return connected_; }
+  /// Whether this kind of message has come from the server.
+  bool Heard(ServerMessage message) const { return heard_[static_cast<uint8_t>(message)]; }
   void SendReliable(PacketBytes bytes);
   void SendUnreliable(PacketBytes bytes);
   /// Sends what is queued and reads what has come, without waiting.
@@ -49,6 +53,9 @@ class RawRoomClient {
 /// A datagram that holds `count` copies of one tiny reliable command on channel 0, as `peer` would send it.
 std::vector<uint8_t> DuplicatesDatagram(const ENetPeer& peer, uint16_t reliableSequenceNumber, size_t count,
                                         size_t maxBytes);
+/// A heartbeat as `peer` would send it, unsequenced on channel 1, but made and sent without servicing the peer, so
+/// that nothing the server sent is acknowledged. It takes the peer's next unsequenced group.
+std::vector<uint8_t> HeartbeatDatagram(ENetPeer& peer);
 /// The first datagram of a handshake, asking for a connection with this id.
 std::vector<uint8_t> ConnectDatagram(uint32_t connectId);
 
