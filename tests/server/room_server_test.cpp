@@ -186,6 +186,8 @@ TEST_F(Rooms, NoCallIsLostOrReorderedOnABadLine) {
   }
   EXPECT_TRUE(bea.Hears(sent.back()));
   EXPECT_EQ(bea.heard, sent);
+  const std::scoped_lock lock(mutex_);
+  EXPECT_THAT(log_, Not(HasSubstr("dropped"))) << log_;
 }
 
 TEST(ServerProgram, LogsItsPlayersAndStopsCleanlyOnSigterm) {

@@ -60,7 +60,9 @@ TEST(ServerLateness, NobodyIsBlamedForTheServersOwnLatenessButTheDeafAreDropped)
          }
          std::this_thread::sleep_for(milliseconds(300));
          FillSocket(room.server.Port());
-         std::this_thread::sleep_for(std::chrono::seconds(4));
+         // Longer than a client that stops reading is given, and well short of the silence after which a client gives
+         // the server up, so that a busy machine doesn't turn the server's lateness into a lost connection.
+         std::this_thread::sleep_for(milliseconds(2700));
          kill(room.server.Pid(), SIGCONT);
          std::this_thread::sleep_for(std::chrono::seconds(3));
        },
