@@ -10,6 +10,7 @@
 #include "common/temporary_folder.h"
 #include "engine/core/log.h"
 #include "kvtool/load/attacks_kinds.h"
+#include "kvtool/load/named.h"
 
 namespace kv::tool {
 namespace {
@@ -92,12 +93,7 @@ std::string_view AttackName(Attack attack) {
   return "";
 }
 
-std::optional<Attack> AttackNamed(std::string_view name) {
-  for (const Attack attack : kAllAttacks) {
-    if (AttackName(attack) == name) return attack;
-  }
-  return std::nullopt;
-}
+std::optional<Attack> AttackNamed(std::string_view name) { return NamedAmong(kAllAttacks, AttackName, name); }
 
 AttackScale AttackScale::Short() {
   AttackScale scale;

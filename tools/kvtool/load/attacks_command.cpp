@@ -1,16 +1,13 @@
-#include "engine/core/text.h"
-#include "kvtool/command.h"
 #include "kvtool/load/attacks.h"
 #include "kvtool/load/game_flood.h"
 #include "kvtool/load/hostile_server.h"
+#include "kvtool/load/row_command.h"
 
 namespace kv::tool {
 namespace {
 
 bool Attacks(const Command::Arguments& arguments) {
-  constexpr double kLongestSeconds = 600;
-  const double seconds = ParseNumber(arguments.at("--seconds")).value_or(0);
-  if (seconds <= 0 || seconds > kLongestSeconds) throw std::runtime_error("--seconds takes up to 600");
+  const double seconds = RowSeconds(arguments);
   AttackScale scale;
   scale.seconds = seconds;
   const std::string& only = arguments.at("--attack");
@@ -30,15 +27,11 @@ bool Attacks(const Command::Arguments& arguments) {
   }
   // The other way round: a server, or peers, that flood the game.
   if (only.empty() || only == kGameFlood) {
-    const Data flood = RunGameFlood(seconds);
-    PrintLine(flood);
-    passed = passed && flood["passed"].AsBool(false);
+    passed = PrintRow(RunGameFlood(seconds)) && passed;
   }
   for (const Hostility hostility : kAllHostilities) {
     if (!only.empty() && HostilityName(hostility) != only) continue;
-    const Data row = RunHostility(hostility, seconds);
-    PrintLine(row);
-    passed = passed && row["passed"].AsBool(false);
+    passed = PrintRow(RunHostility(hostility, seconds)) && passed;
   }
   return passed;
 }

@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "kvtool/load/attacks_raw.h"
 #include "kvtool/load/attacks_watch.h"
+#include "kvtool/load/named.h"
 #include "online/rooms/room_client.h"
 #include "server/room_service.h"
 
@@ -594,12 +595,7 @@ std::string_view CrowdRowName(CrowdRow row) {
   return "";
 }
 
-std::optional<CrowdRow> CrowdRowNamed(std::string_view name) {
-  for (const CrowdRow row : kAllCrowdRows) {
-    if (CrowdRowName(row) == name) return row;
-  }
-  return std::nullopt;
-}
+std::optional<CrowdRow> CrowdRowNamed(std::string_view name) { return NamedAmong(kAllCrowdRows, CrowdRowName, name); }
 
 CrowdScale CrowdScale::Small() {
   CrowdScale scale;

@@ -1,23 +1,18 @@
-#include "engine/core/text.h"
-#include "kvtool/command.h"
 #include "kvtool/load/full_room.h"
+#include "kvtool/load/row_command.h"
 
 namespace kv::tool {
 namespace {
 
 bool FullRoom(const Command::Arguments& arguments) {
-  constexpr double kLongestSeconds = 600;
   CrowdScale scale;
-  scale.seconds = ParseNumber(arguments.at("--seconds")).value_or(0);
-  if (scale.seconds <= 0 || scale.seconds > kLongestSeconds) throw std::runtime_error("--seconds takes up to 600");
+  scale.seconds = RowSeconds(arguments);
   const std::string& only = arguments.at("--row");
   if (!only.empty() && !CrowdRowNamed(only)) throw std::runtime_error("--row takes the name of one row");
   bool passed = true;
   for (const CrowdRow row : kAllCrowdRows) {
     if (!only.empty() && CrowdRowName(row) != only) continue;
-    const Data outcome = RunCrowdRow(row, scale);
-    PrintLine(outcome);
-    passed = passed && outcome["passed"].AsBool(false);
+    passed = PrintRow(RunCrowdRow(row, scale)) && passed;
   }
   return passed;
 }

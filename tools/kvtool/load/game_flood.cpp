@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "kvtool/load/loopback_room_session.h"
 #include "kvtool/online/scripted_players.h"
-#include "online/rooms/enet_transport.h"
 #include "online/rooms/room_network.h"
 #include "session/game_manager.h"
 
@@ -19,8 +19,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kAircraft = "air_grob";
 constexpr std::chrono::milliseconds kSteadyCallInterval{200};
-/// After a stall the flood picks up where it was, rather than sending all that it missed at once.
-constexpr double kMostSecondsMadeUp = 0.05;
 /// Past this many commands waiting for the client, the flood waits too, so that its own memory stays bounded.
 constexpr size_t kMaxWaitingCommands = 50'000;
 
@@ -67,73 +65,23 @@ int64_t CountNameTags() {
 }  // namespace
 
 /// The server's end of the one connection, on the server's thread.
-class FloodingServer::Session {
+class FloodingServer::Session : public LoopbackRoomSession {
  public:
-  Session(FloodingServer& owner, const Options& options) : owner_(owner), options_(options) {
-    constexpr size_t kMaxReceivedBytes = 4096;
-    ENetAddress loopback{0, 0};
-    enet_address_set_host_ip(&loopback, "127.0.0.1");
-    host_ = MakeEnetHost(&loopback, 1, kMaxReceivedBytes);
-    if (!host_) throw std::runtime_error("no loopback port for the flooding server");
+  Session(FloodingServer& owner, const Options& options)
+      : LoopbackRoomSession(0, 4096), owner_(owner), options_(options) {
     for (int index = 0; index < options.flooders; ++index) {
       players_.push_back(kFirstFlooder + static_cast<PlayerId>(index));
     }
   }
 
-  uint16_t Port() const { return host_->address.port; }
-
-  void Serve(const std::stop_token& stop) {
-    Clock::time_point last = Clock::now();
-    while (!stop.stop_requested()) {
-      ENetEvent event;
-      while (enet_host_service(host_.get(), &event, 0) > 0) Handle(event);
-      const Clock::time_point now = Clock::now();
-      const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kMostSecondsMadeUp);
-      last = now;
-      if (peer_ && now >= nextHeartbeat_) {
-        SendUnreliable(writer_.Begin(ServerMessage::Heartbeat));
-        nextHeartbeat_ = now + kHeartbeatInterval;
-      }
-      if (peer_ && inRoom_) {
-        Steady(now);
-        if (owner_.flooding_) Flood(seconds);
-      }
-      enet_host_flush(host_.get());
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (peer_) enet_peer_disconnect_now(peer_, 0);
-  }
-
  private:
-  void Handle(const ENetEvent& event) {
-    if (event.type == ENET_EVENT_TYPE_CONNECT) {
-      peer_ = event.peer;
-      ConfigureEnetPeer(*peer_);
-    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-      const EnetPacket packet(event.packet);
-      PacketReader reader({packet->data, packet->dataLength});
-      Answer(reader.Read<ClientMessage>(), reader);
-    } else {
-      peer_ = nullptr;
-      inRoom_ = false;
-    }
-  }
-
-  void Answer(ClientMessage message, PacketReader& packet) {
-    if (message == ClientMessage::Hello) {
-      SendReliable(writer_.Begin(ServerMessage::Welcome));
-    } else if (message == ClientMessage::JoinLobby) {
-      SendReliable(writer_.Begin(ServerMessage::LobbyJoined));
-    } else if (message == ClientMessage::JoinRoom || message == ClientMessage::CreateRoom) {
-      Welcome(std::string(packet.ReadText()));
-    } else if (message == ClientMessage::LeaveRoom) {
-      inRoom_ = false;
-      SendReliable(writer_.Begin(ServerMessage::RoomLeft));
-    }
+  void InRoom(Clock::time_point now, double seconds) override {
+    Steady(now);
+    if (owner_.flooding_) Flood(seconds);
   }
 
   /// Into a room where the steady player and the flooders are already flying.
-  void Welcome(const std::string& room) {
+  void EnterRoom(const std::string& room) override {
     constexpr uint8_t kPlayerLimit = 255;
     SendReliable(writer_.Begin(ServerMessage::RoomJoined, room, kPlayerLimit, true, kClientPlayer, kSteadyPlayer));
     Introduce(kSteadyPlayer, "Steady");
@@ -142,7 +90,6 @@ class FloodingServer::Session {
                                              0};
     SendReliable(writer_.Begin(ServerMessage::Call, kSteadyPlayer, uint8_t{0}, "ConfigNewPlayer",
                                std::span<const CallArgument>(steady)));
-    inRoom_ = true;
   }
 
   void Introduce(PlayerId player, const std::string& name) {
@@ -192,22 +139,14 @@ class FloodingServer::Session {
     return owner_.position_;
   }
 
-  void SendReliable(const PacketWriter& packet) { Send(packet.Bytes(), Delivery::Reliable); }
-  void SendUnreliable(const PacketWriter& packet) { Send(packet.Bytes(), Delivery::Unreliable); }
-  void Send(PacketBytes bytes, Delivery delivery) {
-    if (peer_) enet_peer_send(peer_, static_cast<enet_uint8>(delivery), MakeEnetPacket(bytes, delivery).get());
-  }
+  void SendReliable(const PacketWriter& packet) { Send(packet); }
+  void SendUnreliable(const PacketWriter& packet) { Send(packet, Delivery::Unreliable); }
 
   FloodingServer& owner_;
   const Options options_;
-  EnetHost host_;
-  ENetPeer* peer_ = nullptr;
-  bool inRoom_ = false;
   std::vector<PlayerId> players_;
-  PacketWriter writer_;
   double callsDue_ = 0;
   double statesDue_ = 0;
-  Clock::time_point nextHeartbeat_;
   Clock::time_point nextSteadyCall_;
   Clock::time_point nextSteadyState_;
 };

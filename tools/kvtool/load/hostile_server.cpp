@@ -4,21 +4,18 @@
 
 #include <algorithm>
 
-#include "online/rooms/enet_transport.h"
+#include "kvtool/load/loopback_room_session.h"
+#include "kvtool/load/named.h"
 #include "online/rooms/room_client.h"
 
 namespace kv::tool {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kAircraft = "air_grob";
 constexpr float kFriendlyAbove = 300;
 constexpr std::chrono::milliseconds kFriendlyCallInterval{500};
 constexpr std::chrono::milliseconds kLieInterval{1000};
 constexpr std::chrono::milliseconds kBrokenInterval{250};
-/// After a stall the flood picks up where it was, rather than sending all that it missed at once.
-constexpr double kMostSecondsMadeUp = 0.05;
 
 constexpr std::array<std::string_view, 4> kNames = {"own player leaves", "unreliable flood", "oversized message",
                                                     "broken messages"};
@@ -28,90 +25,44 @@ constexpr std::array<std::string_view, 4> kNames = {"own player leaves", "unreli
 std::string_view HostilityName(Hostility hostility) { return kNames.at(static_cast<size_t>(hostility)); }
 
 std::optional<Hostility> HostilityNamed(std::string_view name) {
-  const auto found = std::ranges::find(kNames, name);
-  if (found == kNames.end()) return std::nullopt;
-  return kAllHostilities.at(static_cast<size_t>(found - kNames.begin()));
+  return NamedAmong(kAllHostilities, HostilityName, name);
 }
 
 /// The server's end of the one connection, on the server's thread.
-class HostileServer::Session {
+class HostileServer::Session : public LoopbackRoomSession {
  public:
-  Session(HostileServer& owner, uint16_t port) : owner_(owner) {
-    constexpr size_t kMaxPacketBytes = 16 << 10;  // so that it may send the oversized message at all
-    ENetAddress loopback{0, port};
-    enet_address_set_host_ip(&loopback, "127.0.0.1");
-    host_ = MakeEnetHost(&loopback, 1, kMaxPacketBytes);
-    if (!host_) throw std::runtime_error("no loopback port for the hostile server");
-  }
-
-  uint16_t Port() const { return host_->address.port; }
-
-  void Serve(const std::stop_token& stop) {
-    Clock::time_point last = Clock::now();
-    while (!stop.stop_requested()) {
-      ENetEvent event;
-      while (enet_host_service(host_.get(), &event, 0) > 0) Handle(event);
-      const Clock::time_point now = Clock::now();
-      const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kMostSecondsMadeUp);
-      last = now;
-      if (peer_ && now >= nextHeartbeat_) {
-        Send(writer_.Begin(ServerMessage::Heartbeat), Delivery::Unreliable);
-        nextHeartbeat_ = now + kHeartbeatInterval;
-      }
-      if (peer_ && inRoom_) {
-        Friendly(now);
-        const bool started = owner_.started_;
-        if (started && !wasStarted_) Begin(now);
-        wasStarted_ = started;
-        if (started) Misbehave(now, seconds);
-      }
-      enet_host_flush(host_.get());
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (peer_) enet_peer_disconnect_now(peer_, 0);
-  }
+  // So that it may send the oversized message at all.
+  Session(HostileServer& owner, uint16_t port) : LoopbackRoomSession(port, 16 << 10), owner_(owner) {}
 
  private:
-  void Handle(const ENetEvent& event) {
-    if (event.type == ENET_EVENT_TYPE_CONNECT) {
-      peer_ = event.peer;
-      ConfigureEnetPeer(*peer_);
-    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-      const EnetPacket packet(event.packet);
-      if (owner_.started_) ++owner_.packetsHeard_;
-      PacketReader reader({packet->data, packet->dataLength});
-      Answer(reader.Read<ClientMessage>(), reader);
-    } else {
-      peer_ = nullptr;
-      SetInRoom(false);
-    }
+  void InRoom(Clock::time_point now, double seconds) override {
+    Friendly(now);
+    const bool started = owner_.started_;
+    if (started && !wasStarted_) Begin(now);
+    wasStarted_ = started;
+    if (started) Misbehave(now, seconds);
   }
 
-  void Answer(ClientMessage message, PacketReader& packet) {
-    if (message == ClientMessage::Hello) {
-      Send(writer_.Begin(ServerMessage::Welcome));
-    } else if (message == ClientMessage::JoinLobby) {
-      Send(writer_.Begin(ServerMessage::LobbyJoined));
-    } else if (message == ClientMessage::JoinRoom || message == ClientMessage::CreateRoom) {
-      Welcome(std::string(packet.ReadText()));
-    } else if (message == ClientMessage::LeaveRoom) {
-      SetInRoom(false);
-      Send(writer_.Begin(ServerMessage::RoomLeft));
-    } else if (message == ClientMessage::State) {
-      if (owner_.started_) ++owner_.statesHeard_;
-      packet.Read<uint8_t>();
-      packet.Read<uint32_t>();
-      const StateValues state = packet.ReadState();
-      if (!packet.Failed() && state.count >= 3) clientAt_ = {state.values[0], state.values[1], state.values[2]};
-    }
+  void Heard(ClientMessage message, PacketReader& packet) override {
+    if (owner_.started_) ++owner_.packetsHeard_;
+    if (message != ClientMessage::State) return;
+    if (owner_.started_) ++owner_.statesHeard_;
+    packet.Read<uint8_t>();
+    packet.Read<uint32_t>();
+    const StateValues state = packet.ReadState();
+    if (!packet.Failed() && state.count >= 3) clientAt_ = {state.values[0], state.values[1], state.values[2]};
   }
 
   /// Into a room where the friendly player is already flying; they are the master client.
-  void Welcome(const std::string& room) {
+  void EnterRoom(const std::string& room) override {
     constexpr uint8_t kPlayerLimit = 255;
     Send(writer_.Begin(ServerMessage::RoomJoined, room, kPlayerLimit, true, kClientPlayer, kFriendlyPlayer));
     Introduce(kFriendlyPlayer, kFriendlyName, false);
-    SetInRoom(true);
+  }
+
+  void InRoomChanged(bool in) override {
+    owner_.clientInRoom_ = in;
+    if (!in) newcomerIntroduced_ = false;
   }
 
   void Introduce(PlayerId player, std::string_view name, bool newcomer) {
@@ -225,29 +176,12 @@ class HostileServer::Session {
                      : std::array<float, 3>{};
   }
 
-  void SetInRoom(bool in) {
-    inRoom_ = in;
-    owner_.clientInRoom_ = in;
-    if (!in) newcomerIntroduced_ = false;
-  }
-
-  void Send(const PacketWriter& packet, Delivery delivery = Delivery::Reliable) {
-    if (peer_) {
-      enet_peer_send(peer_, static_cast<enet_uint8>(delivery), MakeEnetPacket(packet.Bytes(), delivery).get());
-    }
-  }
-
   HostileServer& owner_;
-  EnetHost host_;
-  ENetPeer* peer_ = nullptr;
-  bool inRoom_ = false;
   bool wasStarted_ = false;
   bool newcomerIntroduced_ = false;
   std::optional<std::array<float, 3>> clientAt_;
-  PacketWriter writer_;
   int32_t friendlyCalls_ = 0;
   double flood_ = 0;
-  Clock::time_point nextHeartbeat_;
   Clock::time_point nextFriendlyState_;
   Clock::time_point nextFriendlyCall_;
   Clock::time_point nextLie_;
